@@ -1,0 +1,44 @@
+#include "engine/core/Clock.h"
+
+#include "engine/core/RealTimeHold.h"
+
+#include <algorithm>
+#include <ctime>
+#include <thread>
+
+namespace Engine {
+
+Seconds SystemClock::Monotonic() const {
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
+UtcTime SystemClock::UtcNow() const {
+    return std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now());
+}
+
+std::chrono::seconds SystemClock::LocalOffset(UtcTime moment) const {
+    const std::time_t unixSeconds = std::chrono::floor<std::chrono::seconds>(moment).time_since_epoch().count();
+    std::tm local{};
+    return std::chrono::seconds(localtime_r(&unixSeconds, &local) ? local.tm_gmtoff : 0);
+}
+
+void SystemClock::WaitForFrame(Seconds period) {
+    const Seconds now = Monotonic();
+    _frameDue = std::max(_frameDue + period, now);
+    std::this_thread::sleep_for(_frameDue - now);
+}
+
+UtcTime VirtualClock::UtcNow() const {
+    return _start.load() + std::chrono::round<UtcTime::duration>(_elapsed.load());
+}
+
+void VirtualClock::WaitForFrame(Seconds period) {
+    RealTimeHold::WaitForNone(period);
+    Advance(period);
+}
+
+void VirtualClock::ShiftDate(Seconds shift) {
+    _start = _start.load() + std::chrono::round<UtcTime::duration>(shift);
+}
+
+} // namespace Engine

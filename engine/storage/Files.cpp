@@ -1,0 +1,161 @@
+#include "engine/storage/Files.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/storage/WriteGate.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+namespace Engine::Files {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// An open file whose operations throw a system_error that names it.
+class OpenFile {
+public:
+    OpenFile(fs::path path, int flags, mode_t mode = 0666)
+        : _path(std::move(path)), _descriptor(open(_path.c_str(), flags | O_CLOEXEC, mode)) {
+        Check(_descriptor);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { close(_descriptor); }
+
+    std::string ReadAll() const {
+        std::string content;
+        std::array<char, 1 << 16> buffer;
+        while (const auto count = Check(TEMP_FAILURE_RETRY(read(_descriptor, buffer.data(), buffer.size())))) {
+            content.append(buffer.data(), count);
+        }
+        return content;
+    }
+
+    void WriteAll(std::string_view content) const {
+        if (!WriteGate::Allows(_path)) {
+            throw std::system_error(ENOSPC, std::generic_category(), _path.string());
+        }
+        while (!content.empty()) {
+            content.remove_prefix(Check(TEMP_FAILURE_RETRY(write(_descriptor, content.data(), content.size()))));
+        }
+    }
+
+    off_t Size() const { return Check(lseek(_descriptor, 0, SEEK_END)); }
+    void Truncate(off_t size) const { Check(ftruncate(_descriptor, size)); }
+    void Sync() const { Check(fsync(_descriptor)); }
+
+private:
+    template <class Result>
+    Result Check(Result result) const {
+        if (result < 0) {
+            throw std::system_error(errno, std::generic_category(), _path.string());
+        }
+        return result;
+    }
+
+    fs::path _path;
+    int _descriptor;
+};
+
+void MakeFolderOf(const fs::path& file) {
+    if (file.has_parent_path()) {
+        fs::create_directories(file.parent_path());
+    }
+}
+
+} // namespace
+
+std::optional<std::string> Read(const fs::path& file) {
+    try {
+        return Exists(file) ? std::optional(ReadOrThrow(file)) : std::nullopt;
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
+std::string ReadOrThrow(const fs::path& file) {
+    return OpenFile(file, O_RDONLY).ReadAll();
+}
+
+bool Replace(const fs::path& file, std::string_view content, Access access) {
+    // A name per thread, so that two writers cannot mix their content.
+    const fs::path draft = fmt::format("{}.{}.new", file.string(), gettid());
+    try {
+        MakeFolderOf(file);
+        const OpenFile output(draft, O_WRONLY | O_CREAT | O_TRUNC, access == Access::UserOnly ? 0600 : 0666);
+        output.WriteAll(content);
+        output.Sync();
+        fs::rename(draft, file);
+        return true;
+    } catch (const std::system_error& error) {
+        Remove(draft);
+        Log::Error("[Files] Cannot write {}: {}", file.string(), error.code().message());
+        return false;
+    }
+}
+
+bool Append(const fs::path& file, std::string_view content) {
+    try {
+        MakeFolderOf(file);
+        const OpenFile output(file, O_WRONLY | O_CREAT | O_APPEND);
+        const off_t oldSize = output.Size();
+        try {
+            output.WriteAll(content);
+        } catch (const std::system_error&) {
+            output.Truncate(oldSize);
+            throw;
+        }
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
+bool SetAside(const fs::path& file, std::string_view cause) {
+    fs::path aside;
+    for (int number = 1; aside.empty() || Exists(aside); ++number) {
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    }
+    std::error_code error;
+    fs::rename(file, aside, error);
+    Log::Error("[Files] {} is damaged ({}) and {}", file.string(), cause,
+               error ? "cannot be set aside: " + error.message() : "was set aside as " + aside.filename().string());
+    return !error;
+}
+
+bool Exists(const fs::path& file) {
+    std::error_code ignored;
+    return fs::is_regular_file(file, ignored);
+}
+
+bool Remove(const fs::path& file) {
+    std::error_code ignored;
+    return fs::remove(file, ignored);
+}
+
+std::vector<fs::path> List(const fs::path& folder) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (Exists(entry->path())) {
+            files.push_back(entry->path());
+        }
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+bool StaysInside(std::string_view relativePath) {
+    return std::ranges::none_of(Split(relativePath, '/'), [](std::string_view name) {
+        return name.empty() || name == "." || name == ".." || name.find_first_of({"\\\0", 2}) != std::string_view::npos;
+    });
+}
+
+} // namespace Engine::Files

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Whole-file operations; bytes travel in strings. A write makes the folders it needs, and says whether it worked
+/// instead of throwing. For any thread.
+namespace Engine::Files {
+
+enum class Access { Everyone, UserOnly };
+
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+/// Throws an error that names the file and the cause.
+std::string ReadOrThrow(const std::filesystem::path& file);
+
+/// Whatever happens, also to the process, the file holds its old content or its new one. A failure is logged.
+bool Replace(const std::filesystem::path& file, std::string_view content, Access access = Access::Everyone);
+
+/// Adds all of the content or, where it can be helped, none. A failure is not logged, so a log can use it.
+bool Append(const std::filesystem::path& file, std::string_view content);
+
+/// Renames a damaged file to "<name>.damaged-<number>" and reports it with the cause.
+bool SetAside(const std::filesystem::path& file, std::string_view cause);
+
+bool Exists(const std::filesystem::path& file);
+bool Remove(const std::filesystem::path& file);
+
+/// The files in a folder and below it, sorted; none when there is no such folder.
+std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
+
+/// Whether a name from outside is a relative path that stays inside whatever folder it is joined to.
+bool StaysInside(std::string_view relativePath);
+
+} // namespace Engine::Files
