@@ -65,7 +65,8 @@ std::string Device::UniqueId() {
 
 AdvertisingId Device::GetAdvertisingId() {
     const bool tracking = !Settings::GetBool("device.limitAdTracking");
-    const std::string hex = tracking ? Crypto::ToHex(Crypto::Sha256("advertising " + UniqueId())) : std::string(32, '0');
+    const std::string hex =
+        tracking ? Crypto::ToHex(Crypto::Sha256("advertising " + UniqueId())) : std::string(32, '0');
     return {fmt::format("{}-{}-{}-{}-{}", hex.substr(0, 8), hex.substr(8, 4), hex.substr(12, 4), hex.substr(16, 4),
                         hex.substr(20, 12)),
             tracking};

@@ -53,9 +53,8 @@ void Strand::PostAfter(Seconds delay, std::function<void()> work, std::stop_toke
             work();
         }
     };
-    ThreadPool::PostAfter(delay, [strand = *this, work = std::move(unlessStopped)]() mutable {
-        strand.Post(std::move(work));
-    });
+    ThreadPool::PostAfter(
+        delay, [strand = *this, work = std::move(unlessStopped)]() mutable { strand.Post(std::move(work)); });
 }
 
 } // namespace Engine

@@ -72,7 +72,8 @@ struct Vault {
         const std::string nonce = Crypto::RandomBytes(NonceSize);
         std::string tag(TagSize, '\0');
         std::string text = ToText(values);
-        return Cipher(true, *key, nonce, tag, text) && Files::Replace(file, nonce + tag + text, Files::Access::UserOnly);
+        return Cipher(true, *key, nonce, tag, text) &&
+               Files::Replace(file, nonce + tag + text, Files::Access::UserOnly);
     }
 
     std::mutex mutex;

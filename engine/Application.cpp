@@ -1,0 +1,117 @@
+#include "engine/Application.h"
+
+#include "engine/core/Global.h"
+#include "engine/core/Loop.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Settings.h"
+#include "engine/core/ThreadPool.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Folders.h"
+#include "engine/storage/Prefs.h"
+
+#include <atomic>
+#include <csignal>
+
+namespace Engine {
+
+namespace {
+
+std::atomic<bool> signalled = false;
+
+} // namespace
+
+Application::Application(ApplicationOptions options)
+    : _folderLock(options.dataFolder), _clock(std::move(options.clock)) {
+    // The engine's own state comes first, so that it is the last to go.
+    DestroyGlobals();
+    if (_clock) {
+        Time::UseClock(*_clock);
+    }
+    if (options.seed) {
+        Random::Seed(*options.seed);
+    }
+    Global<AppInfo>() = std::move(options.info);
+    Folders::Use(options.dataFolder, options.packedFolder);
+    Device::SetReachability(options.offline ? Reachability::NotReachable : Reachability::ReachableViaLocalAreaNetwork);
+    MainThread::RunPosted();
+    Global<Scheduler>();
+
+    Log::OpenFile(Folders::Persistent() / "log.txt");
+    for (const auto& file : Files::List(Folders::Packed() / "settings")) {
+        Settings::OverlayFile(file);
+    }
+    Prefs::Open(Folders::Persistent() / "prefs.db");
+    World::Get();
+}
+
+Application::~Application() {
+    Loop::Get().Quit();
+    Loop::Get().Quitting.RaiseGuarded();
+    Prefs::Save();
+    World::Get().Clear();
+    Global<Scheduler>().StopAll();
+    ThreadPool::Join();
+    Prefs::Save();
+}
+
+Application::Cleanup::~Cleanup() {
+    DestroyGlobals();
+    Log::CloseFile();
+}
+
+void Application::Step() {
+    Time::WaitForFrame();
+    Loop& loop = Loop::Get();
+    if (signalled) {
+        loop.Quit();
+    }
+    if (loop.IsPaused()) {
+        MainThread::RunPosted();
+        loop.Input.RaiseGuarded();
+    } else {
+        RunFrame();
+    }
+}
+
+void Application::Run() {
+    while (!Loop::Get().IsQuitRequested()) {
+        Step();
+    }
+}
+
+void Application::QuitOnSignals() {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        std::signal(signal, [](int) { signalled = true; });
+    }
+    // A peer that hangs up is an error of that one write.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+void Application::RunFrame() {
+    Loop& loop = Loop::Get();
+    World& world = World::Get();
+
+    Time::BeginFrame();
+    MainThread::RunPosted();
+    loop.Input.RaiseGuarded();
+    world.RunSceneOperations();
+    world.RunFirstFrames();
+    for (; _fixedTime + Time::FixedStep <= Time::Game(); _fixedTime += Time::FixedStep) {
+        world.RunStep(&Component::FixedUpdate);
+    }
+    world.RunStep(&Component::Update);
+    loop.Update.RaiseGuarded();
+    Global<Scheduler>().Resume();
+    world.RunFirstFrames();
+    world.RunStep(&Component::LateUpdate);
+    loop.LateUpdate.RaiseGuarded();
+    world.RunDestruction();
+    loop.BeforeRender.RaiseGuarded();
+    loop.Render.RaiseGuarded();
+    loop.Systems.RaiseGuarded();
+}
+
+} // namespace Engine

@@ -1,0 +1,71 @@
+#include "tests/support/EngineTest.h"
+
+#include "engine/core/RealTimeHold.h"
+#include "engine/core/Settings.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/WriteGate.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Testing {
+
+EngineTest::EngineTest(Packed packed)
+    : _packed(packed),
+      _clock(std::make_shared<Engine::VirtualClock>(std::chrono::sys_days(2025y / std::chrono::June / 2) + 12h)) {
+    Restart();
+}
+
+EngineTest::~EngineTest() {
+    SetDiskFull(false);
+}
+
+void EngineTest::Pack(std::string_view path, std::string_view content) {
+    ASSERT_EQ(_packed, Packed::Empty);
+    ASSERT_TRUE(Engine::Files::Replace(_folder / "packed" / path, content));
+}
+
+void EngineTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        _application->Step();
+    }
+}
+
+void EngineTest::RunFor(Engine::Seconds span) {
+    for (const Engine::Seconds end = _clock->Monotonic() + span - 1us; _clock->Monotonic() < end;) {
+        Step();
+    }
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, Engine::Seconds limit) {
+    for (const Engine::Seconds end = _clock->Monotonic() + limit; !condition(); Step()) {
+        if (_clock->Monotonic() >= end) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool EngineTest::RunInRealTimeUntil(const std::function<bool()>& condition, Engine::Seconds limit) {
+    const Engine::RealTimeHold hold;
+    return RunUntil(condition, limit);
+}
+
+void EngineTest::Restart() {
+    Quit();
+    _application.emplace(Engine::ApplicationOptions{
+        .info = {.name = "Test", .identifier = "com.example.test", .version = "1.0.0"},
+        .dataFolder = DataFolder(),
+        .packedFolder = _packed == Packed::Empty ? _folder / "packed" : "",
+        .clock = _clock,
+        .seed = 1,
+    });
+    Engine::Settings::Set("device.language", "en");
+}
+
+void EngineTest::SetDiskFull(bool full) {
+    Engine::WriteGate::Set([full, folder = DataFolder().string()](const std::filesystem::path& file) {
+        return !full || !file.string().starts_with(folder);
+    });
+}
+
+} // namespace Testing
