@@ -1,9 +1,10 @@
 #include "engine/bundles/BundleArchive.h"
 
+#include "engine/storage/Files.h"
+
 #include <fmt/format.h>
 #include <zip.h>
 
-#include <algorithm>
 #include <memory>
 
 namespace Engine {
@@ -35,7 +36,7 @@ Archive Open(const Source& source, int flags) {
 }
 
 void AddEntry(zip_t* archive, const std::string& name, std::string_view bytes) {
-    if (!IsContainedPath(name)) {
+    if (!Files::StaysInside(name)) {
         throw BundleError(fmt::format("the name \"{}\" leaves the bundle", name));
     }
     Source source = SourceOf(bytes);
@@ -73,20 +74,6 @@ std::string ReadEntry(zip_t* archive, const zip_stat_t& stat) {
 
 } // namespace
 
-bool IsContainedPath(std::string_view path) {
-    if (std::ranges::any_of(path, [](unsigned char c) { return c < ' ' || c == '\\' || c == ':'; })) {
-        return false;
-    }
-    for (std::size_t start = 0; start <= path.size();) {
-        const std::string_view step = path.substr(start, path.find('/', start) - start);
-        if (step.empty() || step == "." || step == "..") {
-            return false;
-        }
-        start += step.size() + 1;
-    }
-    return true;
-}
-
 std::string ZipBundle(const FileSet& files) {
     if (files.empty()) {
         throw BundleError("a bundle needs at least one file");
@@ -118,7 +105,7 @@ FileSet UnzipBundle(std::string_view archive) {
         if (zip_stat_index(zip.get(), index, 0, &stat) < 0) {
             throw BundleError(zip_strerror(zip.get()));
         }
-        if (!IsContainedPath(stat.name)) {
+        if (!Files::StaysInside(stat.name)) {
             throw BundleError(fmt::format("the name \"{}\" leaves the bundle", stat.name));
         }
         if (stat.size > room) {

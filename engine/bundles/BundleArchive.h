@@ -20,9 +20,6 @@ public:
 /// The most bytes that a bundle may take, zipped or unzipped.
 inline constexpr std::size_t MaxBundleSize = 32 << 20;
 
-/// Whether `path` is a relative path with forward slashes that stays below the folder it is joined to.
-bool IsContainedPath(std::string_view path);
-
 /// Zips `files`. The same files always give the same bytes, so an unchanged bundle is never downloaded again.
 std::string ZipBundle(const FileSet& files);
 

@@ -1,29 +1,26 @@
 #include "engine/bundles/Manifest.h"
 
 #include "engine/bundles/BundleArchive.h"
+#include "engine/core/Crypto.h"
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
-#include <openssl/sha.h>
 
 #include <algorithm>
-#include <array>
 #include <set>
 
 namespace Engine {
 namespace {
 
+constexpr std::size_t HashLength = 64;
 constexpr std::size_t MaxNameLength = 100;
 constexpr int MaxDependencyDepth = 16;
 
-std::string Sha256(std::string_view bytes) {
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
-    return fmt::format("{:02x}", fmt::join(digest, ""));
+std::string HashOf(std::string_view bytes) {
+    return Crypto::ToHex(Crypto::Sha256(bytes));
 }
 
 bool IsHash(std::string_view text) {
-    return text.size() == 2 * SHA256_DIGEST_LENGTH && text.find_first_not_of("0123456789abcdef") == text.npos;
+    return text.size() == HashLength && text.find_first_not_of("0123456789abcdef") == text.npos;
 }
 
 /// Settles the bundles in rounds, each after all it depends on. A cycle or a dangling name never settles.
@@ -44,11 +41,11 @@ bool HasSoundDependencies(const Manifest& manifest) {
 } // namespace
 
 BundleInfo BundleInfo::Of(std::string_view archive) {
-    return {.hash = Sha256(archive), .size = archive.size()};
+    return {.hash = HashOf(archive), .size = archive.size()};
 }
 
 bool BundleInfo::Matches(std::string_view archive) const {
-    return archive.size() == size && Sha256(archive) == hash;
+    return archive.size() == size && HashOf(archive) == hash;
 }
 
 std::optional<Manifest> Manifest::Parse(std::string_view text) {

@@ -3,12 +3,8 @@
 #include "engine/bundles/BundleArchive.h"
 
 #include <filesystem>
-#include <string>
 
 namespace Packer {
-
-/// Throws if the file cannot be read.
-std::string ReadRequiredFile(const std::filesystem::path& path);
 
 /// Every file below `folder`, hidden ones aside, by its path from there.
 Engine::FileSet ReadFolder(const std::filesystem::path& folder);

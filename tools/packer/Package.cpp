@@ -1,5 +1,6 @@
 #include "tools/packer/Package.h"
 
+#include "engine/storage/Files.h"
 #include "tools/packer/Folders.h"
 
 #include <fmt/format.h>
@@ -10,7 +11,7 @@ namespace Packer {
 namespace {
 
 void Add(Engine::FileSet& files, const std::string& path, std::string bytes) {
-    if (!Engine::IsContainedPath(path)) {
+    if (!Engine::Files::StaysInside(path)) {
         throw std::runtime_error(fmt::format("{}: the name leaves the package", path));
     }
     if (!files.emplace(path, std::move(bytes)).second) {

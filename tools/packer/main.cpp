@@ -1,3 +1,4 @@
+#include "engine/storage/Files.h"
 #include "tools/packer/Folders.h"
 #include "tools/packer/PackContent.h"
 
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     try {
         Packer::Package package = Packer::PackContent(Packer::ReadFolder(arguments[0]));
         for (auto font = arguments.begin() + 2; font != arguments.end(); ++font) {
-            package.AddPackedFile("fonts/" + font->filename().string(), Packer::ReadRequiredFile(*font));
+            package.AddPackedFile("fonts/" + font->filename().string(), Engine::Files::ReadOrThrow(*font));
         }
         package.Write(arguments[1] / "packed", arguments[1] / "served");
     } catch (const std::exception& error) {
