@@ -61,8 +61,8 @@ struct Address {
 
 Address ParseUrl(std::string_view url) {
     constexpr std::string_view Scheme = "wss://";
-    const bool valid = ToLower(url).starts_with(Scheme) &&
-                       std::ranges::none_of(url, [](unsigned char c) { return c <= ' '; });
+    const bool valid =
+        ToLower(url).starts_with(Scheme) && std::ranges::none_of(url, [](unsigned char c) { return c <= ' '; });
     const std::string_view rest = valid ? url.substr(Scheme.size()) : "";
     const std::string_view authority = rest.substr(0, rest.find_first_of("/?"));
     const std::size_t colon = authority.ends_with(']') ? std::string_view::npos : authority.rfind(':');

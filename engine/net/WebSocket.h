@@ -15,7 +15,7 @@ namespace Engine {
 class WebSocket {
 public:
     struct Options {
-        std::string url;                     ///< wss://host[:port][/path]
+        std::string url; ///< wss://host[:port][/path]
         std::chrono::milliseconds connectTimeout{5000};
         std::chrono::milliseconds pongTimeout{5000};
         bool autoPing = false; ///< Ping an idle connection, and give it up when it stays silent.
