@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace Tamberlo::Game {
+
+/// Opens the system's share sheet with an invitation to the game. `location` is for analytics.
+void ShareGame(const std::string& location);
+
+} // namespace Tamberlo::Game

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Tamberlo::Game {
+
+/// Asks for the player's approval of the privacy policy, when that is missing.
+class PolicyController {
+public:
+    static PolicyController& Instance();
+
+    /// Waits for the policy service, and queues "PopupPolicy" unless the policy is approved. One check at a time.
+    void CheckPolicy();
+    /// Ends the pending check, so that a later one may ask again.
+    void StopWaitForPolicy() { _waitingForPolicy = false; }
+
+private:
+    bool _waitingForPolicy = false;
+};
+
+} // namespace Tamberlo::Game
