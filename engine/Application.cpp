@@ -76,18 +76,10 @@ void Application::Step() {
     }
 }
 
-void Application::Run() {
-    while (!Loop::Get().IsQuitRequested()) {
-        Step();
-    }
-}
-
 void Application::QuitOnSignals() {
     for (const int signal : {SIGINT, SIGTERM}) {
         std::signal(signal, [](int) { signalled = true; });
     }
-    // A peer that hangs up is an error of that one write.
-    std::signal(SIGPIPE, SIG_IGN);
 }
 
 void Application::RunFrame() {

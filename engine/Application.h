@@ -32,9 +32,6 @@ public:
     /// Waits until the next frame is due, and runs it. See Loop for its steps.
     void Step();
 
-    /// Steps until a quit is requested.
-    void Run();
-
     /// Makes SIGINT and SIGTERM request a quit.
     static void QuitOnSignals();
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/Options.h"
+#include "engine/Application.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace LocalServer {
+class Server;
+}
+
+namespace App {
+
+/// The whole program wired together, from start to quit. Its first frame opens the start scene.
+class Game {
+public:
+    /// Without a clock and a seed it uses the device's. Throws an error fit to show when it cannot start.
+    explicit Game(const Options& options, std::shared_ptr<Engine::Clock> clock = nullptr,
+                  std::optional<std::uint64_t> seed = std::nullopt);
+    ~Game();
+
+    static Engine::AppInfo Info();
+
+    /// Runs one frame. Throws when the game cannot go on.
+    void Step();
+
+    /// Runs until the player or a signal ends it.
+    void Run();
+
+private:
+    void StartLocalServer();
+
+    std::unique_ptr<LocalServer::Server> _localServer; ///< Outlives the application, which says goodbye to it.
+    Engine::Application _application;
+};
+
+} // namespace App

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "server/site/Site.h"
+
+#include <filesystem>
+#include <string>
+
+namespace LocalServer {
+
+struct ServerOptions {
+    std::filesystem::path dataFolder;
+    std::string onlyTransport; ///< "kcp", "websocket" or "http" closes the other two; empty opens all.
+};
+
+/// Everything the game talks to, on loopback: for development and tests, not for players on a network. It answers from
+/// construction to destruction, on threads of its own.
+class Server {
+public:
+    explicit Server(const ServerOptions& options);
+    ~Server();
+
+    Site& GetSite() { return _site; }
+
+private:
+    Site _site;
+};
+
+} // namespace LocalServer
