@@ -56,6 +56,7 @@ GameObject* World::FindObject(std::string_view path, Search search) const {
 
 void World::Open(std::string name, std::unique_ptr<GameObject> root, LoadMode mode) {
     if (mode == LoadMode::Single) {
+        Replacing.RaiseGuarded();
         std::vector<Scene*> others;
         std::transform(_scenes.begin() + 1, _scenes.end(), std::back_inserter(others), [](auto& s) { return s.get(); });
         Close(others);

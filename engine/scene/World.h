@@ -17,6 +17,7 @@ public:
 
     Event<Scene&, LoadMode> Loaded;
     Event<Scene&> Unloaded;
+    Event<> Replacing; ///< A single-mode load is about to close the scenes.
     Ref<Scene> ActiveScene;
 
     const std::vector<std::unique_ptr<Scene>>& LoadedScenes() const { return _scenes; }

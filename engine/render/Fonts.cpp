@@ -1,0 +1,143 @@
+#include "engine/render/Fonts.h"
+
+#include "engine/storage/Folders.h"
+
+#include <SDL_ttf.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+namespace Engine::Fonts {
+namespace {
+
+constexpr int MeasuringSize = 256;
+/// Lettering is drawn about this large and then shrunk, which gives sizes and strokes between whole pixels.
+constexpr float DrawingSize = 128;
+constexpr SDL_Color White{255, 255, 255, 255};
+
+using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+
+Font Open(const char* name, int size) {
+    // Always the installation's: the fonts stay open for the life of the process.
+    const std::string file = Folders::Installation() / "packed" / "fonts" / name;
+    Font font(TTF_OpenFont(file.c_str(), size), TTF_CloseFont);
+    if (!font) {
+        throw std::runtime_error(fmt::format("{}: {}", file, TTF_GetError()));
+    }
+    TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+    return font;
+}
+
+struct Library {
+    Library() { TTF_Init(); }
+    ~Library() { TTF_Quit(); }
+};
+
+struct OpenFonts {
+    Library library;
+    Font measuring = Open("Comfortaa-Bold.ttf", MeasuringSize);
+    Font drawing = Open("Comfortaa-Bold.ttf", MeasuringSize);
+    Font emoji = Open("NotoColorEmoji.ttf", 0);
+};
+
+OpenFonts& Loaded() {
+    static OpenFonts fonts;
+    return fonts;
+}
+
+/// The band that reaches `reach` pixels to both sides of the letters' outlines; with 0, the letters themselves.
+Bitmap Stroke(TTF_Font* font, const std::string& line, int reach) {
+    TTF_SetFontOutline(font, reach);
+    return Bitmap::Take(TTF_RenderUTF8_Blended(font, line.c_str(), White));
+}
+
+/// Paints through a stencil, centred across the target.
+void Stamp(const Bitmap& stencil, int top, const Color& color, Bitmap& target) {
+    const Pixel paint = ToPixel(color);
+    const int left = (target.Width() - stencil.Width()) / 2;
+    for (int y = std::max(0, -top); y < std::min(stencil.Height(), target.Height() - top); ++y) {
+        const Pixel* from = stencil.Row(y);
+        Pixel* to = target.Row(top + y);
+        for (int x = std::max(0, -left); x < std::min(stencil.Width(), target.Width() - left); ++x) {
+            if (const Pixel alpha = from[x] >> 24) {
+                to[left + x] = Over(Faded(paint, alpha + 1), to[left + x]);
+            }
+        }
+    }
+}
+
+char32_t FirstCodePoint(const std::string& text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+    char32_t codePoint = length == 1 ? lead : lead & 0x7f >> length;
+    for (std::size_t i = 1; i < std::min(length, text.size()); ++i) {
+        codePoint = codePoint << 6 | (text[i] & 0x3f);
+    }
+    return codePoint;
+}
+
+} // namespace
+
+float Measure(const std::string& line) {
+    int width = 0;
+    TTF_SizeUTF8(Loaded().measuring.get(), line.c_str(), &width, nullptr);
+    return static_cast<float>(width) / MeasuringSize;
+}
+
+Bitmap RasteriseText(const std::string& line, const TextStyle& style) {
+    const int zoom = static_cast<int>(std::clamp(DrawingSize / style.size, 1.0f, 6.0f));
+    const auto zoomed = [zoom](float length) {
+        return static_cast<int>(std::lround(length * static_cast<float>(zoom)));
+    };
+    TTF_Font* font = Loaded().drawing.get();
+    TTF_SetFontOutline(font, 0);
+    TTF_SetFontSize(font, std::max(1, zoomed(style.size)));
+    const int ascent = TTF_FontAscent(font);
+    const int weight = zoomed(style.size * style.weight);
+    const int outline = zoomed(style.outline);
+
+    const Bitmap letters = Stroke(font, line, 0);
+    const int width = (letters.Width() + 2 * (weight + outline)) / zoom + 2;
+    const int height = (zoomed(style.size * 1.4f) + 2 * weight + 4 * outline) / zoom + 2;
+    Bitmap large(width * zoom, height * zoom);
+    // A letter that rises above the font's ascent, such as Й, pushes the baseline down in the stencil.
+    int rise = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        int top = 0;
+        if ((line[i] & 0xc0) != 0x80) {
+            TTF_GlyphMetrics32(font, FirstCodePoint(line.substr(i, 4)), nullptr, nullptr, nullptr, &top, nullptr);
+        }
+        rise = std::max(rise, top - ascent);
+    }
+    const int top = large.Height() / 2 + zoomed(style.size * Middle) - ascent - rise;
+
+    if (outline > 0) {
+        // Thicker underneath, like the lip of a button. The inner band fills what the outer leaves open in dots.
+        for (const int reach : {weight + outline, (weight + outline) / 2}) {
+            const Bitmap band = Stroke(font, line, reach);
+            for (const int drop : {0, outline * 2 / 3}) {
+                Stamp(band, top - reach + drop, style.outlineColor, large);
+            }
+        }
+    }
+    if (weight > 0) {
+        Stamp(Stroke(font, line, weight), top - weight, style.color, large);
+    }
+    Stamp(letters, top, style.color, large);
+    return large.Shrunk(width, height);
+}
+
+bool HasEmoji(const std::string& emoji) {
+    // Digits are in the font only as the start of a keycap.
+    const bool plain = std::ranges::all_of(emoji, [](char byte) { return (byte & 0x80) == 0; });
+    return !plain && TTF_GlyphIsProvided32(Loaded().emoji.get(), FirstCodePoint(emoji));
+}
+
+Bitmap RasteriseEmoji(const std::string& emoji) {
+    return Bitmap::Take(TTF_RenderUTF8_Blended(Loaded().emoji.get(), emoji.c_str(), White));
+}
+
+} // namespace Engine::Fonts

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/render/Placement.h"
+
+namespace Engine {
+
+class GameObject;
+struct DrawList;
+
+/// What the loaded scenes look like, whether or not there is a window to show it. Nothing is laid out or rasterised
+/// until one of these asks for it. Pixels count from the top left.
+namespace Screen {
+
+inline constexpr glm::ivec2 DefaultSize{540, 960};
+
+glm::ivec2 Size();
+void SetSize(glm::ivec2 pixels);
+
+/// The part of the screen that the game uses: all of it, unless it is wider than 3:4.
+Rect Viewport();
+
+/// Where an object is, or would be if it were active.
+Placement PlacementOf(const GameObject& object);
+
+/// Moves an object so that it appears on the centre of another, wherever in the hierarchy that is.
+void MoveOnto(GameObject& object, const GameObject& target);
+
+/// The frontmost object that catches a pointer at that pixel, or null.
+GameObject* ObjectAt(glm::vec2 pixel);
+
+/// The present frame, valid until the next call. See Composite for its pixels.
+const DrawList& Paint();
+
+} // namespace Screen
+
+} // namespace Engine
