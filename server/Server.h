@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/backend/BackendService.h"
 #include "server/site/Site.h"
 
 #include <filesystem>
@@ -20,9 +21,12 @@ public:
     ~Server();
 
     Site& GetSite() { return _site; }
+    Backend& GetBackend() { return _backend.GetBackend(); }
+    Users& GetUsers() { return _backend.GetUsers(); }
 
 private:
     Site _site;
+    BackendService _backend{_site};
 };
 
 } // namespace LocalServer

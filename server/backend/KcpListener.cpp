@@ -13,13 +13,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
-Engine::UdpSocket Listen(std::uint16_t preferredPort) {
-    for (const std::uint16_t port : {preferredPort, std::uint16_t{0}}) {
-        if (auto socket = Engine::UdpSocket::Listen(port)) {
-            return std::move(*socket);
-        }
+Engine::UdpSocket Listen(std::uint16_t port) {
+    auto socket = Engine::UdpSocket::Listen(port);
+    if (!socket) {
+        throw std::runtime_error("cannot listen on UDP port " + std::to_string(port));
     }
-    throw std::runtime_error("cannot listen on a UDP port");
+    return std::move(*socket);
 }
 
 std::uint32_t NowMs() {
@@ -28,8 +27,8 @@ std::uint32_t NowMs() {
 
 } // namespace
 
-KcpListener::KcpListener(Backend& backend, std::uint16_t preferredPort)
-    : _backend(backend), _socket(Listen(preferredPort)), _thread([this](const std::stop_token& stop) { Run(stop); }) {}
+KcpListener::KcpListener(Backend& backend, std::uint16_t port)
+    : _backend(backend), _socket(Listen(port)), _thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
 void KcpListener::Run(const std::stop_token& stop) {
     while (!stop.stop_requested()) {

@@ -16,8 +16,8 @@ class KcpSession;
 /// Serves the backend over KCP on a loopback UDP port, on a thread of its own.
 class KcpListener {
 public:
-    /// Listens on `preferredPort`, or on a free one when that is taken.
-    KcpListener(Backend& backend, std::uint16_t preferredPort);
+    /// Listens on the port, any free one for 0. Throws when it is taken.
+    KcpListener(Backend& backend, std::uint16_t port);
 
     std::uint16_t Port() const { return _socket.Port(); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "server/backend/Backend.h"
+#include "server/site/Certificates.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
@@ -135,19 +136,10 @@ private:
 
 class WebSocketListener::Acceptor {
 public:
-    Acceptor(Backend& backend, std::uint16_t preferredPort, const std::filesystem::path& certificateFile,
-             const std::filesystem::path& keyFile)
-        : _backend(backend) {
-        _tls.use_certificate_chain_file(certificateFile.string());
-        _tls.use_private_key_file(keyFile.string(), asio::ssl::context::pem);
-        _acceptor.set_option(tcp::acceptor::reuse_address(true));
-        error_code taken;
-        _acceptor.bind({asio::ip::address_v4::loopback(), preferredPort}, taken);
-        if (taken) {
-            _acceptor.bind({asio::ip::address_v4::loopback(), 0});
-        }
-        _acceptor.listen();
-        _port = _acceptor.local_endpoint().port();
+    Acceptor(Backend& backend, std::uint16_t port, const Certificates& certificates)
+        : _backend(backend), _acceptor(_context, {asio::ip::address_v4::loopback(), port}) {
+        _tls.use_certificate_chain_file(certificates.certificate);
+        _tls.use_private_key_file(certificates.key, asio::ssl::context::pem);
         Accept();
         _thread = std::jthread([this] { _context.run(); });
     }
@@ -169,14 +161,13 @@ private:
     Backend& _backend;
     asio::ssl::context _tls{asio::ssl::context::tls_server};
     asio::io_context _context{1};
-    tcp::acceptor _acceptor{_context, tcp::v4()};
-    std::uint16_t _port = 0;
+    tcp::acceptor _acceptor;
+    std::uint16_t _port = _acceptor.local_endpoint().port();
     std::jthread _thread;
 };
 
-WebSocketListener::WebSocketListener(Backend& backend, std::uint16_t preferredPort,
-                                     const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile)
-    : _acceptor(std::make_unique<Acceptor>(backend, preferredPort, certificateFile, keyFile)) {}
+WebSocketListener::WebSocketListener(Backend& backend, std::uint16_t port, const Certificates& certificates)
+    : _acceptor(std::make_unique<Acceptor>(backend, port, certificates)) {}
 
 WebSocketListener::~WebSocketListener() = default;
 
