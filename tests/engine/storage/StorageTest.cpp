@@ -20,8 +20,9 @@ protected:
 
     /// The integers that are on the disk now, by the order of their keys.
     std::string Stored() const {
-        const auto rows = Database(DataFolder() / "prefs.db")
-                              .Execute("SELECT ifnull(group_concat(value), '') FROM (SELECT * FROM prefs ORDER BY key)");
+        const auto rows =
+            Database(DataFolder() / "prefs.db")
+                .Execute("SELECT ifnull(group_concat(value), '') FROM (SELECT * FROM prefs ORDER BY key)");
         return std::get<std::string>(rows[0][0]);
     }
 };
@@ -120,7 +121,8 @@ TEST_F(Storage, CredentialsAreUnreadableOnDiskAndRefusedWhenTamperedWith) {
     ASSERT_TRUE(ProtectedStorage::Set("password", "hunter-two"));
     Restart();
     EXPECT_EQ(ProtectedStorage::Get("password"), "hunter-two");
-    EXPECT_EQ(fs::status(DataFolder() / "credentials.key").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(DataFolder() / "credentials.key").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
 
     std::string sealed = Files::ReadOrThrow(DataFolder() / "credentials");
     EXPECT_THAT(sealed, testing::Not(HasSubstr("hunter")));
