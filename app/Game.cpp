@@ -16,6 +16,9 @@ Game::Game(const Options& options, std::shared_ptr<Engine::Clock> clock, std::op
                     .offline = options.offline}) {
     Engine::Log::SetVerboseConsole(options.verbose);
     Engine::Application::QuitOnSignals();
+    if (options.window) {
+        _window.emplace(Info().name);
+    }
     if (!options.settingsFile.empty()) {
         Engine::Settings::OverlayFile(options.settingsFile);
     } else if (!options.offline) {

@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "engine/Application.h"
+#include "engine/ui/Window.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,7 @@ private:
 
     std::unique_ptr<LocalServer::Server> _localServer; ///< Outlives the application, which says goodbye to it.
     Engine::Application _application;
+    std::optional<Engine::Window> _window;
 };
 
 } // namespace App

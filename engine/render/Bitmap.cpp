@@ -51,7 +51,7 @@ Pixel ToPixel(const Color& color) {
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height, fill) {}
 
-Bitmap Bitmap::Take(SDL_Surface* surface) {
+Bitmap Bitmap::Take(SDL_Surface* surface, bool isPremultiplied) {
     const Surface owned(surface, SDL_FreeSurface);
     const Surface argb(surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
                        SDL_FreeSurface);
@@ -59,8 +59,9 @@ Bitmap Bitmap::Take(SDL_Surface* surface) {
         return {};
     }
     Bitmap bitmap(argb->w, argb->h);
-    SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, bitmap.Row(0), argb->w * static_cast<int>(sizeof(Pixel)));
+    const auto copy = isPremultiplied ? SDL_ConvertPixels : SDL_PremultiplyAlpha;
+    copy(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch, SDL_PIXELFORMAT_ARGB8888, bitmap.Row(0),
+         argb->w * static_cast<int>(sizeof(Pixel)));
     return bitmap;
 }
 

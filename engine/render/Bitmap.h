@@ -30,7 +30,7 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = 0);
     /// Copies the surface and frees it. No surface gives an empty bitmap.
-    static Bitmap Take(SDL_Surface* surface);
+    static Bitmap Take(SDL_Surface* surface, bool isPremultiplied = false);
 
     int Width() const { return _width; }
     int Height() const { return _height; }

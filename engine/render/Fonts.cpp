@@ -137,7 +137,7 @@ bool HasEmoji(const std::string& emoji) {
 }
 
 Bitmap RasteriseEmoji(const std::string& emoji) {
-    return Bitmap::Take(TTF_RenderUTF8_Blended(Loaded().emoji.get(), emoji.c_str(), White));
+    return Bitmap::Take(TTF_RenderUTF8_Blended(Loaded().emoji.get(), emoji.c_str(), White), true);
 }
 
 } // namespace Engine::Fonts

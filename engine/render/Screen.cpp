@@ -167,4 +167,8 @@ const DrawList& Screen::Paint() {
     return frame;
 }
 
+void Screen::SavePng(const std::filesystem::path& file) {
+    Composite(Paint()).SavePng(file);
+}
+
 } // namespace Engine

@@ -2,6 +2,8 @@
 
 #include "engine/render/Placement.h"
 
+#include <filesystem>
+
 namespace Engine {
 
 class GameObject;
@@ -30,6 +32,9 @@ GameObject* ObjectAt(glm::vec2 pixel);
 
 /// The present frame, valid until the next call. See Composite for its pixels.
 const DrawList& Paint();
+
+/// Takes a screenshot. Throws when the file cannot be written.
+void SavePng(const std::filesystem::path& file);
 
 } // namespace Screen
 

@@ -1,14 +1,33 @@
 #include "engine/core/Program.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Folders.h"
 #include "tools/autoplay/Script.h"
 
+#include <fmt/format.h>
+
 namespace {
+
+/// Says where it is, or why there is none.
+std::string LeaveScreenshot() {
+    try {
+        const std::filesystem::path file = Engine::Folders::Persistent() / "failure.png";
+        Engine::Screen::SavePng(file);
+        return "see " + file.string();
+    } catch (const std::exception& error) {
+        return fmt::format("no screenshot: {}", error.what());
+    }
+}
 
 int Play(int argc, char** argv) {
     if (const auto options = App::ParseCommandLine(App::Program::Autoplay, argc, argv)) {
         const Autoplay::Script script(Engine::Files::ReadOrThrow(options->script), options->script.string());
         Autoplay::Player player(*options);
-        script.Play(player);
+        try {
+            script.Play(player);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("{} ({})", error.what(), LeaveScreenshot()));
+        }
     }
     return 0;
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Owner.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+/// The game's resizable window. While it exists it shows each frame, and hands the mouse, touches and keys to Input.
+/// Minimising it pauses the application, and closing it quits.
+class Window : public Owner {
+public:
+    /// Opens upright, as large as the desktop allows. Throws when there is no display.
+    explicit Window(const std::string& title);
+    ~Window() override;
+
+private:
+    class Native;
+
+    std::unique_ptr<Native> _native;
+};
+
+} // namespace Engine
