@@ -1,6 +1,7 @@
 #include "backend/client/json/JSONWriter.h"
 
 #include "backend/client/message/Text.h"
+#include "engine/core/Strings.h"
 
 #include <fmt/format.h>
 
@@ -16,7 +17,7 @@ public:
     void operator()(const QuorinValue& value) { value.Visit(*this); }
     void operator()(std::monostate) { Append("null"); }
     void operator()(bool flag) { Append(flag ? "true" : "false"); }
-    void operator()(std::floating_point auto number) { Append(ToLower(FloatText(number))); }
+    void operator()(std::floating_point auto number) { Append(Engine::ToLower(FloatText(number))); }
     void operator()(const std::string& text) { WriteString(text); }
 
     void operator()(std::integral auto number) {

@@ -10,9 +10,6 @@ namespace Corvane::Quorin {
 
 inline constexpr char32_t ReplacementCharacter = 0xfffd;
 
-std::string_view Trim(std::string_view text);
-std::string ToLower(std::string_view text);
-
 /// A float to 7 significant digits or a double to 15, such as 1.5, 1E+20, NaN or -Infinity.
 template <std::floating_point T>
 std::string FloatText(T number);

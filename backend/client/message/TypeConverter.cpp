@@ -1,8 +1,8 @@
 #include "backend/client/message/TypeConverter.h"
 
 #include "backend/client/message/Text.h"
+#include "engine/core/Strings.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -13,32 +13,22 @@ template <class T>
 concept Number = std::is_arithmetic_v<T> && !std::same_as<T, char16_t>;
 
 std::optional<bool> ParseFlag(std::string_view text) {
-    const std::string word = ToLower(Trim(text));
+    const std::string word = Engine::ToLower(Engine::Trim(text));
     return word == "true" || word == "false" ? std::optional(word == "true") : std::nullopt;
-}
-
-std::string_view WithoutPlus(std::string_view text) {
-    return text.starts_with('+') && !text.starts_with("+-") ? text.substr(1) : text;
-}
-
-template <std::integral T>
-std::optional<T> ParseInteger(std::string_view text) {
-    text = WithoutPlus(Trim(text));
-    T number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
 template <std::floating_point T>
 std::optional<T> ParseFraction(std::string_view text) {
-    text = Trim(text);
+    text = Engine::Trim(text);
     if (text == "NaN") {
         return std::numeric_limits<T>::quiet_NaN();
     }
     if (text == "Infinity" || text == "-Infinity") {
         return std::numeric_limits<T>::infinity() * (text.starts_with('-') ? -1 : 1);
     }
-    text = WithoutPlus(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) {
+        text.remove_prefix(1);
+    }
     if (text.starts_with(',') || text.find_first_not_of("0123456789+-.,eE") != std::string_view::npos) {
         return std::nullopt;
     }
@@ -87,7 +77,7 @@ std::optional<T> ConvertStored(const From& stored) {
     } else if constexpr (std::same_as<T, bool> && fromText) {
         return ParseFlag(stored);
     } else if constexpr (std::signed_integral<T> && fromText) {
-        return ParseInteger<T>(stored);
+        return Engine::ParseNumber<T>(stored);
     } else if constexpr (std::floating_point<T> && fromText) {
         return ParseFraction<T>(stored);
     } else if constexpr (std::signed_integral<T> && Number<From>) {
