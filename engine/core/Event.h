@@ -59,6 +59,17 @@ public:
         ForEach([&](const Handler& handler) { Log::Guarded([&] { handler.call(args...); }); });
     }
 
+    /// An exception from a handler goes to onError as a std::exception_ptr, and the other handlers still run.
+    void RaiseReporting(const auto& onError, const Args&... args) const {
+        ForEach([&](const Handler& handler) {
+            try {
+                handler.call(args...);
+            } catch (...) {
+                onError(std::current_exception());
+            }
+        });
+    }
+
 private:
     struct Handler {
         std::shared_ptr<const Life> life;

@@ -32,7 +32,7 @@ public:
         Set(CURLOPT_NOPROXY, "127.0.0.1,localhost");
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(_request.timeout / 1ms));
-        Set(CURLOPT_CONNECTTIMEOUT, LongestSilenceSeconds);
+        Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(_request.connectTimeout / 1ms));
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Set(CURLOPT_LOW_SPEED_TIME, _request.timeout > 0s ? 0 : LongestSilenceSeconds);
         Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);

@@ -18,6 +18,7 @@ struct HttpRequest {
     std::optional<std::string> body; ///< With one the request is a POST, else a GET.
     OrderedMap<std::string> headers;
     Seconds timeout{}; ///< For the whole exchange. With none, only a connection silent for 30 s times out.
+    Seconds connectTimeout = 30s;
     std::size_t largestBody = 64 << 20;
     std::stop_token stop;
 

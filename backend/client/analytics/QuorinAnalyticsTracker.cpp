@@ -2,8 +2,8 @@
 
 #include "backend/client/json/PlatformJSON.h"
 #include "backend/client/message/Secrets.h"
-#include "backend/client/services/PackageInfo.h"
-#include "backend/client/services/QuorinServices.h"
+#include "backend/client/locator/PackageInfo.h"
+#include "backend/client/locator/QuorinServices.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

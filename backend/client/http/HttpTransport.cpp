@@ -2,8 +2,8 @@
 
 #include "backend/client/json/JSONParseError.h"
 #include "backend/client/message/Secrets.h"
-#include "backend/client/services/LogUtil.h"
-#include "backend/client/services/QuorinServices.h"
+#include "backend/client/locator/LogUtil.h"
+#include "backend/client/locator/QuorinServices.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Waits.h"

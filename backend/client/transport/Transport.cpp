@@ -1,6 +1,6 @@
 #include "backend/client/transport/Transport.h"
 
-#include "backend/client/services/QuorinServices.h"
+#include "backend/client/locator/QuorinServices.h"
 
 namespace Corvane::Quorin {
 

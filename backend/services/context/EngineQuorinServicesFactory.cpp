@@ -1,7 +1,7 @@
 #include "backend/services/context/EngineQuorinServicesFactory.h"
 
 #include "backend/client/http/DefaultHttpClient.h"
-#include "backend/client/services/EngineServices.h"
+#include "backend/client/locator/EngineServices.h"
 
 namespace Corvane::Quorin {
 

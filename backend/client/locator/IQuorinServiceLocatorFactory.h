@@ -2,8 +2,8 @@
 
 #include "backend/client/analytics/QuorinAnalyticsService.h"
 #include "backend/client/http/IHttpClient.h"
-#include "backend/client/services/ILogService.h"
-#include "backend/client/services/PlatformServices.h"
+#include "backend/client/locator/ILogService.h"
+#include "backend/client/locator/PlatformServices.h"
 #include "framework/services/runtime/MainThreadRunner.h"
 #include "framework/services/runtime/SharedPrefs.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/client/services/ILogService.h"
-#include "backend/client/services/PlatformServices.h"
+#include "backend/client/locator/ILogService.h"
+#include "backend/client/locator/PlatformServices.h"
 
 // The platform services as the engine provides them.
 

@@ -1,4 +1,4 @@
-#include "backend/client/services/QuorinServices.h"
+#include "backend/client/locator/QuorinServices.h"
 
 #include "engine/core/Global.h"
 

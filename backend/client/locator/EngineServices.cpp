@@ -1,4 +1,4 @@
-#include "backend/client/services/EngineServices.h"
+#include "backend/client/locator/EngineServices.h"
 
 #include "engine/core/Device.h"
 #include "engine/storage/Folders.h"

@@ -1,4 +1,4 @@
-#include "backend/client/services/LogUtil.h"
+#include "backend/client/locator/LogUtil.h"
 
 #include "engine/core/Strings.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backend/client/services/IQuorinServiceLocatorFactory.h"
+#include "backend/client/locator/IQuorinServiceLocatorFactory.h"
 
 #include <memory>
 

@@ -1,0 +1,24 @@
+#include "backend/client/core/TransportOrder.h"
+
+#include "backend/client/http/HttpTransport.h"
+
+namespace Corvane::Quorin {
+namespace {
+
+template <class T>
+std::shared_ptr<Transport> Make(std::shared_ptr<QuorinConfig> config,
+                                std::shared_ptr<QuorinAnalyticsTracker> analytics) {
+    return std::make_shared<T>(std::move(config), std::move(analytics));
+}
+
+} // namespace
+
+std::deque<TransportFactory> DefaultTransportOrder(QuorinConfig& config) {
+    std::deque<TransportFactory> order;
+    if (config.CheckHttpAvailable()) {
+        order.emplace_back(Make<HttpTransport>);
+    }
+    return order;
+}
+
+} // namespace Corvane::Quorin
