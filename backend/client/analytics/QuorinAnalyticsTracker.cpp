@@ -1,9 +1,9 @@
 #include "backend/client/analytics/QuorinAnalyticsTracker.h"
 
 #include "backend/client/json/PlatformJSON.h"
-#include "backend/client/message/Secrets.h"
 #include "backend/client/locator/PackageInfo.h"
 #include "backend/client/locator/QuorinServices.h"
+#include "backend/client/message/Secrets.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -53,11 +53,12 @@ void QuorinAnalyticsTracker::TrackEvent(std::string_view name, QuorinObject prop
 
 void QuorinAnalyticsTracker::TrackError(std::string_view name, std::exception_ptr exception, QuorinObject properties) {
     AddContext(properties);
-    OnMainThread([this, name = std::string(name), exception = std::move(exception), properties = std::move(properties)] {
-        if (CheckReady()) {
-            _externalTracker->TrackError(name, exception, ToPlatformJSON(properties));
-        }
-    });
+    OnMainThread(
+        [this, name = std::string(name), exception = std::move(exception), properties = std::move(properties)] {
+            if (CheckReady()) {
+                _externalTracker->TrackError(name, exception, ToPlatformJSON(properties));
+            }
+        });
 }
 
 void QuorinAnalyticsTracker::TrackQuorinConfigLoadingStats(const QuorinConfigLoadingStatistics& statistics) {
@@ -87,7 +88,8 @@ bool QuorinAnalyticsTracker::CheckReady() {
         _externalTracker->SetUserId(*userId);
     }
     if (const auto debugId = std::exchange(_pendingDebugId, std::nullopt)) {
-        _externalTracker->SetUserProperty(_contextId == 0 ? "debugID" : fmt::format("{} debugID", _contextId), *debugId);
+        _externalTracker->SetUserProperty(_contextId == 0 ? "debugID" : fmt::format("{} debugID", _contextId),
+                                          *debugId);
     }
     return true;
 }

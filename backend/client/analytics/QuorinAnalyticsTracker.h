@@ -42,7 +42,8 @@ public:
     static constexpr const char* EVENT_COMMUNICATOR_DISCONNECTED = "Communicator Disconnected";
     static constexpr const char* EVENT_ERROR_CODE_NOT_OK = "ErrorCode not ok";
 
-    QuorinAnalyticsTracker(int contextId, IQuorinCommunicatorAnalyticsTracker* externalTracker, std::shared_ptr<IQuorinErrorsTracker> errorsTracker)
+    QuorinAnalyticsTracker(int contextId, IQuorinCommunicatorAnalyticsTracker* externalTracker,
+                           std::shared_ptr<IQuorinErrorsTracker> errorsTracker)
         : _contextId(contextId), _errorsTracker(std::move(errorsTracker)), _externalTracker(externalTracker) {}
 
     // For the main thread.

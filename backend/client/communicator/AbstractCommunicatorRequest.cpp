@@ -24,7 +24,8 @@ bool HoldsAll(const QuorinObject& data, const QuorinObject& pattern) {
 
 AbstractCommunicatorRequest::AbstractCommunicatorRequest(std::string_view loggerName, std::string messageType,
                                                          std::optional<QuorinObject> data)
-    : MessageType(std::move(messageType)), Data(std::move(data)),
+    : MessageType(std::move(messageType)),
+      Data(std::move(data)),
       _logger(QuorinServices::LogService().GetLogger(loggerName)) {}
 
 std::shared_ptr<AbstractCommunicatorRequest>

@@ -24,8 +24,10 @@ constexpr int RETRY_INIT_CLIENT_RANDOM_DELAY = 500; ///< In milliseconds.
 } // namespace
 
 QuorinCommunicator::QuorinCommunicator(std::shared_ptr<QuorinConfig> config, TransportOrder order)
-    : InstanceId(Engine::Random::Range(0, std::numeric_limits<int>::max())), _config(std::move(config)),
-      _order(std::move(order)), _analytics(QuorinServices::Analytics().GetTracker(_config->ContextId)),
+    : InstanceId(Engine::Random::Range(0, std::numeric_limits<int>::max())),
+      _config(std::move(config)),
+      _order(std::move(order)),
+      _analytics(QuorinServices::Analytics().GetTracker(_config->ContextId)),
       _logger(QuorinServices::LogService().GetLogger("QuorinCommunicator")) {
     _logger.Trace("PACKAGE VERSION: {}", PackageInfo::VERSION_NAME);
 }

@@ -3,9 +3,9 @@
 #include "backend/client/config/QuorinPrefs.h"
 #include "backend/client/config/TablesConfig.h"
 #include "backend/client/json/PlatformJSON.h"
-#include "backend/client/message/TypeConverter.h"
 #include "backend/client/locator/PackageInfo.h"
 #include "backend/client/locator/QuorinServices.h"
+#include "backend/client/message/TypeConverter.h"
 #include "engine/core/Crypto.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Strings.h"
@@ -62,7 +62,8 @@ bool LooksLikeHttpUrl(std::string_view text) {
 }
 
 QuorinObject DefaultsOf(QuorinProjectMode mode) {
-    const Engine::Json settings = Engine::Settings::Get(mode == QuorinProjectMode::Dev ? "backend.dev" : "backend.live");
+    const Engine::Json settings =
+        Engine::Settings::Get(mode == QuorinProjectMode::Dev ? "backend.dev" : "backend.live");
     return TypeConverter::Convert<QuorinObject>(FromPlatformJSON(settings));
 }
 

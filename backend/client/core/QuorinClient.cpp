@@ -25,9 +25,11 @@ QuorinObject& DataOf(QuorinObject& message) {
 } // namespace
 
 QuorinClient::QuorinClient(std::shared_ptr<QuorinConfig> config, TransportOrder order)
-    : _config(std::move(config)), _order(std::move(order)),
+    : _config(std::move(config)),
+      _order(std::move(order)),
       _analytics(QuorinServices::Analytics().GetTracker(_config->ContextId)),
-      _logger(QuorinServices::LogService().GetLogger("QuorinClient")), _responseMonitor(_analytics) {}
+      _logger(QuorinServices::LogService().GetLogger("QuorinClient")),
+      _responseMonitor(_analytics) {}
 
 QuorinClient::~QuorinClient() {
     if (_transport) {
@@ -237,8 +239,9 @@ void QuorinClient::ProcessMessage(const QuorinObject& message) {
     if (MessageReceived.IsEmpty()) {
         _logger.Trace("[{}] ProcessMessage - no MessageReceived listeners", _connectionId);
     }
-    const auto onError = ReportFailureOf("MessageReceived", fmt::format("[{}] ProcessMessage - {} - ", _connectionId, type),
-                                         {{"messageType", type}, {"errorCode", errorCode}});
+    const auto onError =
+        ReportFailureOf("MessageReceived", fmt::format("[{}] ProcessMessage - {} - ", _connectionId, type),
+                        {{"messageType", type}, {"errorCode", errorCode}});
     MessageReceived.RaiseReporting(onError, type, errorCode, data, id);
 
     if (const int ackId = message.SafeGetValue<int>("ackID"); ackId > 0) {

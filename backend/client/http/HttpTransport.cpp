@@ -1,9 +1,9 @@
 #include "backend/client/http/HttpTransport.h"
 
 #include "backend/client/json/JSONParseError.h"
-#include "backend/client/message/Secrets.h"
 #include "backend/client/locator/LogUtil.h"
 #include "backend/client/locator/QuorinServices.h"
+#include "backend/client/message/Secrets.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Waits.h"
@@ -55,7 +55,8 @@ std::optional<QuorinObject> TryParse(std::string_view json) {
 
 HttpTransport::HttpTransport(std::shared_ptr<QuorinConfig> config, std::shared_ptr<QuorinAnalyticsTracker> analytics,
                              std::shared_ptr<const Engine::Clock> clock)
-    : Transport("HttpTransport", std::move(config), std::move(analytics)), _clock(std::move(clock)),
+    : Transport("HttpTransport", std::move(config), std::move(analytics)),
+      _clock(std::move(clock)),
       _client(QuorinServices::HttpClientFactory().CreateHttpClient()) {
     _client->SetPersistentClientId(PersistentClientId());
 }

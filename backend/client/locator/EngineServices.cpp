@@ -31,7 +31,7 @@ ApplicationInfo EngineApplicationInfo() {
 }
 
 Logger EngineLogService::GetLogger(std::string_view categoryName) {
-    return Logger(categoryName);
+    return Framework::EngineLoggerFactory::Default().CreateLogger(categoryName);
 }
 
 bool EngineInternetReachabilityProvider::IsInternetAvailable() const {

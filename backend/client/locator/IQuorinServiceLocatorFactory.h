@@ -16,7 +16,8 @@ class IQuorinServiceLocatorFactory {
 public:
     virtual ~IQuorinServiceLocatorFactory() = default;
 
-    virtual std::unique_ptr<Framework::ISharedPrefs> CreateSharedPrefs() = 0;
+    /// The prefs are the application's, and must outlive the services.
+    virtual Framework::ISharedPrefs& CreateSharedPrefs() = 0;
     virtual std::unique_ptr<ILogService> CreateLogService() = 0;
     virtual std::unique_ptr<IQuorinAnalyticsService> CreateAnalyticsService() = 0;
     virtual std::unique_ptr<Framework::IMainThreadRunner> CreateMainThreadRunner() = 0;

@@ -14,7 +14,8 @@ using Factory = IQuorinServiceLocatorFactory;
 /// Owns the services. Those that must be made on the main thread are made at once, the others on first use.
 struct QuorinServiceLocator {
     explicit QuorinServiceLocator(std::unique_ptr<Factory> source)
-        : factory(std::move(source)), mainThreadRunner(factory->CreateMainThreadRunner()),
+        : factory(std::move(source)),
+          mainThreadRunner(factory->CreateMainThreadRunner()),
           applicationInfo(factory->CreateApplicationInfo()),
           reachability(factory->CreateInternetReachabilityProvider()) {}
 
@@ -23,7 +24,7 @@ struct QuorinServiceLocator {
     std::unique_ptr<Framework::IMainThreadRunner> mainThreadRunner;
     ApplicationInfo applicationInfo;
     std::unique_ptr<IInternetReachabilityProvider> reachability;
-    std::unique_ptr<Framework::ISharedPrefs> sharedPrefs;
+    Framework::ISharedPrefs& sharedPrefs = factory->CreateSharedPrefs();
     std::unique_ptr<ILogService> logService;
     std::unique_ptr<IQuorinAnalyticsService> analytics;
     std::unique_ptr<IStopwatchFactory> stopwatchFactory;
@@ -60,8 +61,10 @@ T& Service(std::unique_ptr<T> QuorinServiceLocator::* slot, std::unique_ptr<T> (
 
 void QuorinServices::Initialize(std::unique_ptr<Factory> factory) {
     if (IsInitialized()) {
-        LogService().GetLogger("QuorinServices").Error(
-            "Locator is already initialized. Call `Dispose` first if you need to reinitialize it with another factory.");
+        LogService()
+            .GetLogger("QuorinServices")
+            .Error("Locator is already initialized. Call `Dispose` first if you need to reinitialize it with another "
+                   "factory.");
         return;
     }
     Installed().emplace(std::move(factory));
@@ -72,7 +75,7 @@ bool QuorinServices::IsInitialized() {
 }
 
 Framework::ISharedPrefs& QuorinServices::SharedPrefs() {
-    return Service(&QuorinServiceLocator::sharedPrefs, &Factory::CreateSharedPrefs);
+    return Locator().sharedPrefs;
 }
 
 ILogService& QuorinServices::LogService() {

@@ -23,9 +23,11 @@ Engine::Task<> CallAfter(Engine::Seconds delay, std::function<void()> work) {
 } // namespace
 
 AuthSubsystem::AuthSubsystem(QuorinCommunicator& communicator, std::shared_ptr<QuorinConfig> config)
-    : _communicator(&communicator), _config(std::move(config)),
+    : _communicator(&communicator),
+      _config(std::move(config)),
       _analytics(QuorinServices::Analytics().GetTracker(_config->ContextId)),
-      _logger(QuorinServices::LogService().GetLogger("AuthSubsystem")), _credentials(_config->ContextId) {
+      _logger(QuorinServices::LogService().GetLogger("AuthSubsystem")),
+      _credentials(_config->ContextId) {
     communicator.ConnectionSucceeded.Add(this, &AuthSubsystem::OnConnectionSucceeded);
 }
 
@@ -48,7 +50,8 @@ int AuthSubsystem::UserID() {
     if (_userID == 0) {
         const std::string key = QuorinPrefs::GetLoginUserID(_config->ContextId);
         Framework::ISharedPrefs& prefs = QuorinServices::SharedPrefs();
-        const int storedAsText = Engine::ParseNumber<int>(prefs.GetString(key, "")).value_or(0); // By an earlier version.
+        const int storedAsText =
+            Engine::ParseNumber<int>(prefs.GetString(key, "")).value_or(0); // By an earlier version.
         if (const int stored = prefs.GetInt(key, storedAsText); stored != 0) {
             SetUserID(stored);
         }

@@ -16,7 +16,8 @@ std::string_view ToString(TransportProtocol protocol) {
 
 Transport::Transport(std::string_view loggerName, std::shared_ptr<QuorinConfig> config,
                      std::shared_ptr<QuorinAnalyticsTracker> analytics)
-    : _config(std::move(config)), _analytics(std::move(analytics)),
+    : _config(std::move(config)),
+      _analytics(std::move(analytics)),
       _logger(QuorinServices::LogService().GetLogger(loggerName)) {}
 
 void Transport::Dispose() {

@@ -2,9 +2,9 @@
 
 #include "backend/client/analytics/QuorinAnalyticsTracker.h"
 #include "backend/client/config/QuorinConfig.h"
+#include "backend/client/locator/ILogService.h"
 #include "backend/client/message/QuorinObject.h"
 #include "backend/client/messagepack/MessagePackSerializer.h"
-#include "backend/client/locator/ILogService.h"
 #include "backend/client/transport/QuorinMessageCompressor.h"
 
 #include <atomic>

@@ -5,8 +5,8 @@
 
 namespace Corvane::Quorin {
 
-std::unique_ptr<Framework::ISharedPrefs> EngineQuorinServicesFactory::CreateSharedPrefs() {
-    return std::make_unique<Framework::EngineSharedPrefs>();
+Framework::ISharedPrefs& EngineQuorinServicesFactory::CreateSharedPrefs() {
+    return Framework::SharedPrefs::Instance();
 }
 
 std::unique_ptr<ILogService> EngineQuorinServicesFactory::CreateLogService() {

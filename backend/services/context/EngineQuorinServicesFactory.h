@@ -10,7 +10,7 @@ public:
     explicit EngineQuorinServicesFactory(std::shared_ptr<IQuorinErrorsTracker> debugErrorsTracker = nullptr)
         : _debugErrorsTracker(std::move(debugErrorsTracker)) {}
 
-    std::unique_ptr<Framework::ISharedPrefs> CreateSharedPrefs() override;
+    Framework::ISharedPrefs& CreateSharedPrefs() override;
     std::unique_ptr<ILogService> CreateLogService() override;
     std::unique_ptr<IQuorinAnalyticsService> CreateAnalyticsService() override;
     std::unique_ptr<Framework::IMainThreadRunner> CreateMainThreadRunner() override;
