@@ -1,8 +1,12 @@
 #include "server/Server.h"
 
+#include "engine/storage/Folders.h"
+#include "server/content/ContentRoutes.h"
+
 namespace LocalServer {
 
 Server::Server(const ServerOptions& options) : _site(options.dataFolder) {
+    AddContentRoutes(_site, Engine::Folders::Installation() / "served");
     _backend.Start(options.onlyTransport);
     _site.Open();
 }

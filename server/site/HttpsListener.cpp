@@ -176,10 +176,13 @@ void HttpsListener::Route(std::string prefix, Handler handler) {
 
 void HttpsListener::ServeFolder(std::string prefix, std::filesystem::path folder) {
     Route(prefix, [skipped = prefix.size(), folder = std::move(folder)](const WebRequest& request) {
-        const std::string name = request.path.substr(skipped);
-        auto content = Engine::Files::StaysInside(name) ? Engine::Files::Read(folder / name) : std::nullopt;
-        return content ? WebResponse{200, std::move(*content), "application/octet-stream"} : NotFound();
+        return FileResponse(folder, request.path.substr(skipped));
     });
+}
+
+WebResponse FileResponse(const std::filesystem::path& folder, const std::string& name) {
+    auto content = Engine::Files::StaysInside(name) ? Engine::Files::Read(folder / name) : std::nullopt;
+    return content ? WebResponse{200, std::move(*content), "application/octet-stream"} : NotFound();
 }
 
 } // namespace LocalServer

@@ -24,6 +24,9 @@ struct WebResponse {
     std::string contentType = "application/json";
 };
 
+/// The file of that name in the folder, never one outside it; or status 404.
+WebResponse FileResponse(const std::filesystem::path& folder, const std::string& name);
+
 /// Answers HTTPS on loopback, on a thread of its own.
 class HttpsListener {
 public:

@@ -1,11 +1,12 @@
 #include "tools/packer/PackContent.h"
 
-#include <string_view>
+#include <string>
 
 namespace Packer {
 
 Package PackContent(const Engine::FileSet& content) {
-    constexpr std::string_view Served = "served/";
+    const std::string Served = "served/";
+    const std::string LevelLinks = "levels1000.json";
     Package package;
     for (const auto& [path, bytes] : content) {
         if (path.starts_with(Served)) {
@@ -13,6 +14,10 @@ Package PackContent(const Engine::FileSet& content) {
         } else if (!path.ends_with(".md")) {
             package.AddPackedFile(path, bytes);
         }
+    }
+    // The server offers the app's own table, unless it is given a later one.
+    if (const auto links = content.find(LevelLinks); links != content.end() && !content.contains(Served + LevelLinks)) {
+        package.AddServedFile(LevelLinks, links->second);
     }
     return package;
 }
