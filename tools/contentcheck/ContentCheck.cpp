@@ -87,7 +87,9 @@ private:
         } else if (path.starts_with("scenes/")) {
             SceneFile::ReadScene(context);
         } else if (path.starts_with("popups/") || path.starts_with("templates/")) {
-            SceneFile::ReadTemplate(context);
+            // Under a parent, as when it is used, since a field may name "..".
+            const Json use = {{"template", std::filesystem::path(path).replace_extension().string()}};
+            SceneFile::ReadObject({{"name", ""}, {"children", Json::array({use})}}, context);
         } else if (path.starts_with("skeletons/")) {
             ReadSkeletonFile(context);
         } else {
