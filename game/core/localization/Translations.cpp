@@ -35,10 +35,11 @@ Translations LoadTranslations(std::string_view language) {
     const std::string suffix = fmt::format(".{}.ini", language);
     const std::string catalog = Engine::Content::ReadOrThrow("__catalog__.txt");
     Translations translations;
-    for (const std::string_view path : Engine::Split(catalog, '\n')) {
-        if (!path.starts_with("texts/") || !path.ends_with(suffix)) {
+    for (const std::string_view entry : Engine::Split(catalog, '\n')) {
+        if (!entry.starts_with("/texts/") || !entry.ends_with(suffix)) {
             continue;
         }
+        const std::string_view path = entry.substr(1);
         const IniReader file(Engine::Content::ReadOrThrow(path));
         for (const std::string& key : file.GetKeys({})) {
             if (!key.empty() && !translations.emplace(key, Unescape(file.GetValue(key))).second) {
