@@ -30,7 +30,8 @@ TEST(Package, WritesExactlyWhatItHoldsAndLeavesUnchangedFilesAlone) {
 
     Engine::FileSet app = ReadFolder(packed);
     Engine::FileSet server = ReadFolder(served);
-    EXPECT_THAT(app, ElementsAre(Key("Android/Android"), Key("Android/level1"), Key("__catalog__.txt"), Key("art/a.svg")));
+    EXPECT_THAT(app,
+                ElementsAre(Key("Android/Android"), Key("Android/level1"), Key("__catalog__.txt"), Key("art/a.svg")));
     EXPECT_EQ(app["__catalog__.txt"], "/Android/Android\n/Android/level1\n/art/a.svg\n");
     EXPECT_EQ(last_write_time(served / "Android/level6"), longAgo);
 
