@@ -1,6 +1,8 @@
 #include "backend/client/core/TransportOrder.h"
 
 #include "backend/client/http/HttpTransport.h"
+#include "backend/client/kcp/KcpTransport.h"
+#include "backend/client/websocket/WebSocketTransport.h"
 
 namespace Corvane::Quorin {
 namespace {
@@ -15,6 +17,12 @@ std::shared_ptr<Transport> Make(std::shared_ptr<QuorinConfig> config,
 
 std::deque<TransportFactory> DefaultTransportOrder(QuorinConfig& config) {
     std::deque<TransportFactory> order;
+    if (config.CheckUdpAvailable()) {
+        order.emplace_back(Make<KcpTransport>);
+    }
+    if (config.CheckWebSocketAvailable()) {
+        order.emplace_back(Make<WebSocketTransport>);
+    }
     if (config.CheckHttpAvailable()) {
         order.emplace_back(Make<HttpTransport>);
     }
