@@ -5,6 +5,7 @@
 #include "game/core/MainMessageBus.h"
 #include "game/core/PlayerPrefsHelper.h"
 #include "game/core/PrefsKeys.h"
+#include "game/meta/collection/SecretCollectionController.h"
 #include "game/services/analytics/AnalyticCore.h"
 #include "game/services/profile/Network.h"
 
@@ -32,6 +33,7 @@ void Currency::AddGhostly(int value, const std::string& location) {
 
 void Currency::Remove(int value, const std::string& location) {
     DebugLog("[Currency] Remove {} (location {})", value, location);
+    SecretCollectionController::Instance().OnQuestProgress(Quests::CoinsSpent, value);
     AnalyticCore::Instance().CastCurrencyDecreased(location, value);
     ChangeBy(-static_cast<long long>(value));
     UpdateUi();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Waits.h"
 #include "engine/storage/Prefs.h"
+#include "framework/services/consent/ATTInitializer.h"
 #include "game/core/Currency.h"
 #include "game/core/DebugLog.h"
 #include "game/core/EventController.h"
@@ -9,6 +10,10 @@
 #include "game/core/PlayerPrefsHelper.h"
 #include "game/core/PrefsKeys.h"
 #include "game/core/SceneNames.h"
+#include "game/meta/collection/SecretCollectionController.h"
+#include "game/meta/heist/HeistController.h"
+#include "game/meta/prize/PrizeController.h"
+#include "game/meta/stories/PremiumStoryController.h"
 #include "game/services/analytics/AnalyticCore.h"
 #include "game/services/profile/Network.h"
 
@@ -34,11 +39,11 @@ void CreateStoryEndList() {
 }
 
 bool IsInStoryMode() {
-    return false;
+    return PremiumStoryController::Instance().IsInStoryMode();
 }
 
 void PayWin() {
-    const int coins = 50;
+    const int coins = SecretCollectionController::Instance().WinReward();
     if (Flags().AbNewWinWindow) {
         // That win popup flies the coins to the counter itself.
         Currency::Instance().AddGhostly(coins, "LevelWinAdvert");
@@ -100,7 +105,8 @@ void GameState::Start() {
     if (const auto profile = Network::ValidProfile()) {
         OnUserDataUpdated(*profile);
     }
-    if (_lastOpenedLevel == 1) {
+    _isNewPlayer = _lastOpenedLevel == 1;
+    if (_isNewPlayer) {
         Run(TutorRoutine());
         CreateStoryEndList();
     }
@@ -129,7 +135,8 @@ void GameState::StoreCurrentLevel() const {
 }
 
 Engine::Task<> GameState::TutorRoutine() {
-    co_await Engine::NextFrame();
+    co_await Engine::NextFrame(); // Those who listen hear of the game's start first.
+    co_await Engine::WaitUntil([] { return Corvane::Framework::ATTInitializer::Ready(); });
     EventController::Invoke<EventMessage::OnGameStarted>(true);
     Engine::Scenes::LoadAsync(SceneNames::LevelCore, Engine::LoadMode::Additive);
     TrackTutor();
@@ -143,6 +150,7 @@ Engine::Task<> GameState::LevelTimeRoutine() {
 }
 
 void GameState::TrackTutor() const {
+    DebugLog("[GameState] TrackTutor CurrentLevel = {} LevelLinks {}", _currentLevel, GameState::MaxLevel);
     AnalyticCore::Instance().CastLevelPrestart(_currentLevel, "tutor routine");
 }
 
@@ -159,12 +167,17 @@ void GameState::BookWin() {
 }
 
 void GameState::OpenNextLevel() {
+    if (Flags().HeistEnabled && _lastOpenedLevel == Flags().HeistStartLevel) {
+        HeistController::Instance().Init();
+    }
     ++_lastOpenedLevel;
+    SecretCollectionController::Instance().OnQuestProgress(Quests::LevelsOpened, 0);
     DebugLog("[GameState] Уровень {} открыт", _lastOpenedLevel);
+    PrizeController::Instance().AddLevelToComplete();
 }
 
 void GameState::OnSceneLoaded(Engine::Scene& scene, Engine::LoadMode /*mode*/) {
-    if (scene.Name() == SceneNames::LevelCore && _lastOpenedLevel == 1) {
+    if (scene.Name() == SceneNames::LevelCore && _isNewPlayer) {
         Engine::Scenes::UnloadAsync(SceneNames::Main);
         Engine::Scenes::SetActive(scene);
     }
@@ -179,6 +192,10 @@ void GameState::OnUserDataUpdated(const UserData& data) {
 }
 
 void GameState::OnLevelSelected(int selectedLevel) {
+    if (selectedLevel > GameState::MaxLevel) {
+        DebugError("[GameState] Уровень не существует {}", selectedLevel);
+        return;
+    }
     SetCurrentLevel(selectedLevel);
     DebugLog("[GameState] Текущий уровень = {}", _currentLevel);
     if (!IsInStoryMode()) {

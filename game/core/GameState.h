@@ -27,6 +27,9 @@ public:
     /// Whether that level had been passed before it was started.
     bool IsCurrentLevelAlreadyComplete() const { return _playedLevel < _lastOpenedAtStart; }
 
+    /// Whether this run began with the first level instead of the lobby. A later profile does not change that.
+    bool IsNewPlayer() const { return _isNewPlayer; }
+
     /// Lowers the progress to the levels that exist.
     void FixLastOpenedLevelByLevelCount(int levelCount);
 
@@ -66,6 +69,7 @@ private:
     int _lastOpenedAtStart = 0;
     int _levelTime = 0;
     bool _inLevel = false;
+    bool _isNewPlayer = false;
     Engine::TaskHandle _levelTimer;
 };
 

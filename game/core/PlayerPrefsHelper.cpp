@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Popup.h"
 #include "game/core/MainMessageBus.h"
 #include "game/core/PrefsKeys.h"
 #include "game/services/profile/Network.h"
@@ -19,8 +21,12 @@ ENGINE_COMPONENT(PlayerPrefsHelper);
 
 namespace {
 
+constexpr char NoSpacePopupName[] = "PopupNoSpace";
+constexpr Engine::Seconds NoSpacePopupInterval = 1min;
+
 struct StoreState {
     bool isPayer = false;
+    std::optional<Engine::Seconds> noSpacePopupShownAt;
 };
 
 std::string Prefixed(std::string_view key) {
@@ -106,7 +112,20 @@ void PlayerPrefsHelper::Save() {
     }
 }
 
-void PlayerPrefsHelper::CastNoSpacePopup() {}
+void PlayerPrefsHelper::CastNoSpacePopup() {
+    std::optional<Engine::Seconds>& shownAt = Engine::Global<StoreState>().noSpacePopupShownAt;
+    if (Engine::Popup::Find(NoSpacePopupName) || (shownAt && Engine::Time::Real() - *shownAt < NoSpacePopupInterval)) {
+        return;
+    }
+    shownAt = Engine::Time::Real();
+    if (Engine::Popup* popup = Engine::Popup::Show(NoSpacePopupName)) {
+        // The prefs hold on to what a save has lost, so one more save repeats every write with its newest value.
+        popup->Object().GetInChildren<Engine::Button>()->Clicked.Add(popup, [popup] {
+            popup->Hide();
+            Save();
+        });
+    }
+}
 
 void PlayerPrefsHelper::OnUserDataUpdated(const UserData& data) {
     if (data.hasPaid && IAPService::Instance().ConsumableTest() == 0) {

@@ -4,6 +4,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Prefs.h"
+#include "game/core/localization/LocalizableText.h"
 #include "game/core/localization/Translations.h"
 
 #include <algorithm>
@@ -45,6 +46,7 @@ void LocalizationController::SetLanguage(std::string_view languageCode, bool rem
     }
     if (CurrentLanguage& current = Engine::Global<CurrentLanguage>(); force || current.code != code) {
         current = {code, LoadTranslations(code)};
+        LocalizableText::UpdateAll();
     }
 }
 

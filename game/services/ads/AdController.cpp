@@ -1,5 +1,7 @@
 #include "game/services/ads/AdController.h"
 
+#include "engine/ui/Popup.h"
+
 namespace Tamberlo::Game {
 
 // There is no ad service, so there is nothing to show or to switch.
@@ -24,6 +26,7 @@ bool AdController::ShowRewardedVideo(const std::string& /*location*/, ResultCall
     if (callback) {
         callback(false);
     }
+    Engine::Popup::Show("PopupAdsFail1");
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "game/services/purchases/IAPService.h"
 
 #include "engine/core/Global.h"
+#include "engine/ui/Popup.h"
 #include "game/core/GameFlags.h"
 
 #include <fmt/format.h>
@@ -18,6 +19,8 @@ std::string IAPService::GetPrice(const std::string& sku) const {
 void IAPService::BuyNoAds(const std::string& location) {
     if (Flags().AdRemoveAdsBySubscription.empty()) {
         BuyProduct(IAPIds::DISABLE_ADS_SKU, location);
+    } else {
+        Engine::Popup::Show("PopupSubscription");
     }
 }
 
