@@ -161,17 +161,17 @@ double GrowthOfTimePerKey() {
            100;
 }
 
-const Benchmarks::GoalTable goals{
-    {"messagepack/decode profile vs msgpack-cxx", 2, Compare(Profile, Decode, DecodeWithMsgpack)},
-    {"messagepack/decode 100 KB vs msgpack-cxx", 2, Compare(Large, Decode, DecodeWithMsgpack)},
-    {"messagepack/decode profile vs nlohmann-json", 1 / 4.0, Compare(Profile, Decode, DecodeWithNlohmann)},
-    {"messagepack/decode per key, 100,000 vs 1,000", 3, GrowthOfTimePerKey},
-    {"messagepack/encode profile vs msgpack-cxx", 1, Compare(Profile, Encode, EncodeWithMsgpack)},
-    {"messagepack/encode 100 KB vs msgpack-cxx", 1, Compare(Large, Encode, EncodeWithMsgpack)},
-    {"json/write profile vs nlohmann-json", 1 / 1.5, Compare(Profile, Write, WriteWithNlohmann)},
-    {"json/write 100 KB vs nlohmann-json", 1 / 1.5, Compare(Large, Write, WriteWithNlohmann)},
-    {"json/read profile vs nlohmann-json", 1, Compare(Profile, Read, ReadWithNlohmann)},
-    {"json/read 100 KB vs nlohmann-json", 1, Compare(Large, Read, ReadWithNlohmann)},
+const Benchmarks::GoalTable Goals{
+    {"MessagePack decode profile / msgpack-cxx", 2, Compare(Profile, Decode, DecodeWithMsgpack)},
+    {"MessagePack decode 100 KB / msgpack-cxx", 2, Compare(Large, Decode, DecodeWithMsgpack)},
+    {"MessagePack decode profile / nlohmann-json", 1 / 4.0, Compare(Profile, Decode, DecodeWithNlohmann)},
+    {"MessagePack decode per key of 100,000 / of 1,000", 3, GrowthOfTimePerKey},
+    {"MessagePack encode profile / msgpack-cxx", 1, Compare(Profile, Encode, EncodeWithMsgpack)},
+    {"MessagePack encode 100 KB / msgpack-cxx", 1, Compare(Large, Encode, EncodeWithMsgpack)},
+    {"JSON write profile / nlohmann-json", 1 / 1.5, Compare(Profile, Write, WriteWithNlohmann)},
+    {"JSON write 100 KB / nlohmann-json", 1 / 1.5, Compare(Large, Write, WriteWithNlohmann)},
+    {"JSON read profile / nlohmann-json", 1, Compare(Profile, Read, ReadWithNlohmann)},
+    {"JSON read 100 KB / nlohmann-json", 1, Compare(Large, Read, ReadWithNlohmann)},
 };
 
 } // namespace

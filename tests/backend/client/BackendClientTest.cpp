@@ -22,7 +22,7 @@ public:
         return std::make_unique<Framework::MainThreadRunner>();
     }
     ApplicationInfo CreateApplicationInfo() override {
-        return {"com.example.game", "1.2", "Linux", "device-11", {}, "Model", "Linux", "Debian"};
+        return {"com.example.game", "1.2", "Linux", "device-44", {}, "Model", "Linux", "Debian"};
     }
     std::unique_ptr<IStopwatchFactory> CreateFuzzyStopwatchFactory() override {
         return std::make_unique<FuzzyStopwatchFactory>();
