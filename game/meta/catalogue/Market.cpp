@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Content.h"
+#include "engine/ui/Popup.h"
 #include "game/core/Currency.h"
 #include "game/core/GameState.h"
 #include "game/core/MainMessageBus.h"
@@ -160,9 +161,15 @@ void Market::Obtain(const MarketItem& item) {
         AdController::ShowRewardedVideo("OpenItem",
                                         Guard([this, item](bool result) { OnRewardAdComplete(item, result); }));
         break;
-    case DistributionMethod::Daily: Bus().OnDailyItemPressed.Send(); break;
-    case DistributionMethod::PremiumStory: Bus().OnPremiumItemClick.Send(); break;
-    case DistributionMethod::SecretCollection:
+    case DistributionMethod::SecretCollection: Engine::Popup::Show("PopupSecretCollection"); break;
+    case DistributionMethod::Daily:
+        Bus().OnDailyItemPressed.Send();
+        Engine::Popup::Show("PopupDailyReward");
+        break;
+    case DistributionMethod::PremiumStory:
+        Bus().OnPremiumItemClick.Send();
+        Engine::Popup::Show("PopupStory");
+        break;
     case DistributionMethod::StartItem: break;
     }
 }
@@ -170,6 +177,7 @@ void Market::Obtain(const MarketItem& item) {
 void Market::BuyForCoins(const MarketItem& item) {
     const int price = item.moddedPrice;
     if (!Currency::Instance().IsEnough(price)) {
+        Engine::Popup::Show("PopupNoMoney");
         return;
     }
     PlayerPrefsHelper::SaveTogether([&] {

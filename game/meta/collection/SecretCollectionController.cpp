@@ -4,6 +4,9 @@
 #include "engine/core/Waits.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Input.h"
+#include "framework/services/runtime/EventDispatcher.h"
+#include "framework/services/runtime/Events.h"
 #include "game/core/Currency.h"
 #include "game/core/DebugLog.h"
 #include "game/core/EventController.h"
@@ -14,6 +17,9 @@
 #include "game/core/PrefsKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/core/TestLogic.h"
+#include "game/meta/catalogue/Market.h"
+#include "game/meta/collection/ReceiveSecretCollectionItemPopup.h"
+#include "game/meta/collection/SecretCollectionPopup.h"
 #include "game/meta/inventory/VisualItems.h"
 #include "game/meta/stories/PremiumStoryController.h"
 #include "game/services/ads/AdController.h"
@@ -35,6 +41,8 @@ namespace {
 constexpr int PerfectLevelsCoins = 1000;
 /// Play time reaches the server, and is held against its target, once in this many seconds.
 constexpr int PlayTimeCheckPeriod = 300;
+/// What the key 0 sets the play time to, so that a tester need not wait for an hour.
+constexpr int DeveloperPlayTime = 3580;
 
 /// Where the server keeps a quest's counter.
 struct ProfileField {
@@ -65,6 +73,10 @@ bool IsConsumableTestArmed() {
 
 } // namespace
 
+std::string SecretCollectionController::QuestItemSprite(int quest) {
+    return Market::Instance().GetItemSpriteById(Quests::RewardItemId(quest));
+}
+
 void SecretCollectionController::OnEnable() {
     EventController::AddListener<EventMessage::OnDataFetched>(this, &SecretCollectionController::OnDataFetched);
     Bus().OnUserDataUpdated.Receive.Add(this, &SecretCollectionController::OnUserDataUpdated);
@@ -80,12 +92,24 @@ void SecretCollectionController::Start() {
     }
     StartGameTimeRoutine();
 
+    using Corvane::Framework::EventDispatcher;
+    using Corvane::Framework::RewardedAdResultEvent;
+    EventDispatcher::AddListener<RewardedAdResultEvent>(this, [this](const RewardedAdResultEvent& result) {
+        if (result.Success) {
+            OnQuestProgress(Quests::AdsWatched, 1);
+        }
+    });
+    EventDispatcher::AddListener<InterstitialAdSucceedEvent>(
+        this, [this](const InterstitialAdSucceedEvent&) { OnQuestProgress(Quests::AdsWatched, 1); });
     for (auto* purchase : {&Bus().OnNoAdsPurchased, &Bus().OnOfferPurchased}) {
         purchase->Receive.Add(this, [this](const std::string&) { OnCollectionBought(); });
     }
+    Engine::Input::KeyPressed().Add(this, [this](int key) {
+        if (key == '0') {
+            SetValue(Quests::PlayTime, DeveloperPlayTime);
+        }
+    });
 }
-
-void SecretCollectionController::Update() {}
 
 void SecretCollectionController::OnDisable() {
     EventController::RemoveListener<EventMessage::OnDataFetched>(this);
@@ -114,7 +138,9 @@ bool SecretCollectionController::CanShowInWinPopup() const {
 }
 
 void SecretCollectionController::ShowByWinPopup() {
-    _queuedRewardPopups.clear();
+    for (const int quest : std::exchange(_queuedRewardPopups, {})) {
+        ReceiveSecretCollectionItemPopup::Announce(quest);
+    }
 }
 
 void SecretCollectionController::ResetQuests() {
@@ -325,7 +351,12 @@ void SecretCollectionController::CompleteCollection(Reason reason) {
 }
 
 void SecretCollectionController::ShowRewardPopup(int questInd) {
-    _queuedRewardPopups.push_back(questInd);
+    const std::string& scene = Engine::Scenes::Active().Name();
+    if (scene == SceneNames::Lobby || scene == SceneNames::Main) {
+        ReceiveSecretCollectionItemPopup::Announce(questInd);
+    } else {
+        _queuedRewardPopups.push_back(questInd);
+    }
 }
 
 void SecretCollectionController::OnCollectionBought() {
@@ -336,6 +367,7 @@ void SecretCollectionController::OnCollectionBought() {
     for (const int quest : Quests::All) {
         SetValue(quest, TestLogic::GetQuestValueByInd(quest));
         State(quest).completeShowed = true;
+        SecretCollectionPopup::OweAnimation(quest);
     }
     // No waiting for a profile here: that would count the payer's quests as complete without granting anything.
     CheckComplete(Reason::Purchase);

@@ -5,6 +5,7 @@
 #include "game/meta/collection/Quests.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace Tamberlo::Game {
@@ -16,9 +17,11 @@ public:
     /// Why a completion check runs. Only progress is announced.
     enum class Reason { Progress, Purchase, Merge };
 
+    /// The picture of the item that a quest grants.
+    static std::string QuestItemSprite(int quest);
+
     void OnEnable() override;
     void Start() override;
-    void Update() override;
     void OnDisable() override;
 
     /// The coins of a won level.
