@@ -10,6 +10,7 @@
 #include "game/core/PlayerPrefsHelper.h"
 #include "game/core/PrefsKeys.h"
 #include "game/core/SceneNames.h"
+#include "game/level/content/BundleHolder.h"
 #include "game/meta/collection/SecretCollectionController.h"
 #include "game/meta/heist/HeistController.h"
 #include "game/meta/prize/PrizeController.h"
@@ -136,7 +137,8 @@ void GameState::StoreCurrentLevel() const {
 
 Engine::Task<> GameState::TutorRoutine() {
     co_await Engine::NextFrame(); // Those who listen hear of the game's start first.
-    co_await Engine::WaitUntil([] { return Corvane::Framework::ATTInitializer::Ready(); });
+    co_await Engine::WaitUntil(
+        [] { return Corvane::Framework::ATTInitializer::Ready() && BundleHolder::Instance().Initialized(); });
     EventController::Invoke<EventMessage::OnGameStarted>(true);
     Engine::Scenes::LoadAsync(SceneNames::LevelCore, Engine::LoadMode::Additive);
     TrackTutor();
@@ -150,7 +152,7 @@ Engine::Task<> GameState::LevelTimeRoutine() {
 }
 
 void GameState::TrackTutor() const {
-    DebugLog("[GameState] TrackTutor CurrentLevel = {} LevelLinks {}", _currentLevel, GameState::MaxLevel);
+    DebugLog("[GameState] TrackTutor CurrentLevel = {} LevelLinks {}", _currentLevel, BundleHolder::LevelCount());
     AnalyticCore::Instance().CastLevelPrestart(_currentLevel, "tutor routine");
 }
 
@@ -192,7 +194,7 @@ void GameState::OnUserDataUpdated(const UserData& data) {
 }
 
 void GameState::OnLevelSelected(int selectedLevel) {
-    if (selectedLevel > GameState::MaxLevel) {
+    if (selectedLevel > BundleHolder::LevelCount()) {
         DebugError("[GameState] Уровень не существует {}", selectedLevel);
         return;
     }
@@ -204,6 +206,7 @@ void GameState::OnLevelSelected(int selectedLevel) {
 }
 
 void GameState::OnLevelStarted() {
+    _currentLevelId = BundleHolder::Instance().GetBundleIdFromLevel(_currentLevel);
     if (Engine::Prefs::GetInt(MaxLevelStartedKey) < _currentLevel) {
         Engine::Prefs::SetInt(MaxLevelStartedKey, _currentLevel);
         DebugLog("[GameState] First start of level {}", _currentLevel);

@@ -10,13 +10,12 @@
 
 namespace Tamberlo::Game {
 
-void ShareGame(const std::string& location) {
-    constexpr char GAME_SHARE_TITLE[] = "Lomberry 2";
+void ShareGame(const std::string& location, const std::string& title) {
     constexpr std::array Invitations = {"SHARE_MESSAGE_0", "NOTIFICATION_DAY_14", "NOTIFICATION_DAY_23"};
 
     const char* key = Invitations[Engine::Random::Range(0, static_cast<int>(Invitations.size()))];
     const std::string text = LocalizationController::GetString(key) + " " + Flags().ShareUrlAndroid;
-    Corvane::Framework::SharingHelper::ShareText(text, GAME_SHARE_TITLE);
+    Corvane::Framework::SharingHelper::ShareText(text, title);
     AnalyticCore::Instance().CastShare(location);
 }
 

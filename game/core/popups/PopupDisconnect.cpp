@@ -3,6 +3,7 @@
 #include "game/core/DebugLog.h"
 #include "game/core/EventController.h"
 #include "game/core/MainMessageBus.h"
+#include "game/level/content/BundleLoader.h"
 #include "game/services/analytics/AnalyticCore.h"
 
 namespace Tamberlo::Game {
@@ -26,7 +27,8 @@ void PopupDisconnect::OnEnable() {
 
 void PopupDisconnect::Start() {
     if (isError) {
-        AnalyticCore::Instance().CastError(isNetError ? "BundleNetLoading" : "BundleCacheLoading", "");
+        AnalyticCore::Instance().CastError(isNetError ? "BundleNetLoading" : "BundleCacheLoading",
+                                           BundleLoader::LastUrl());
     }
     AnalyticCore::Instance().CastWindowShown(WindowType);
     _reconnectBt->SetAction(this, [this] { Answer(Bus().OnReconnectBtClicked); });

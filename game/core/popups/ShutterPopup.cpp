@@ -4,6 +4,7 @@
 #include "game/core/DebugLog.h"
 #include "game/core/EventController.h"
 #include "game/core/SceneNames.h"
+#include "game/level/content/BundleHolder.h"
 
 #include <utility>
 
@@ -54,7 +55,8 @@ void ShutterPopup::OnDisable() {
 Engine::Task<> ShutterPopup::WaitForLoad() {
     co_await Engine::RealDelay(100ms);
     if (!Flags().InBundleOff) {
-        const auto progress = [] { return 1.0f; };
+        const auto progress =
+            BundleHolder::IsLevelCached() ? BundleHolder::LocalLoadProgress : BundleHolder::WebLoadProgress;
         while (progress() < 1) {
             _progressor->SetValue(0.5f * progress() + 0.5f * _fakeProgress);
             co_await Engine::NextFrame();
@@ -74,8 +76,8 @@ Engine::Task<> ShutterPopup::FakeProgressRoutine() {
         co_return;
     }
     // A level that starts loading stops this routine, so getting past the loop means a stall.
-    for (float seen = 0; 1.0f > seen;) {
-        seen = 1.0f;
+    for (float seen = 0; BundleHolder::WebLoadProgress() > seen;) {
+        seen = BundleHolder::WebLoadProgress();
         co_await Engine::RealDelay(StallTime);
     }
     DebugError("FakeProgressRoutine: Show disconnect popup");

@@ -4,6 +4,7 @@
 #include "game/core/DebugLog.h"
 #include "game/core/GameState.h"
 #include "game/core/popups/PopupComingSoon.h"
+#include "game/level/content/BundleHolder.h"
 #include "game/services/ads/AdController.h"
 
 namespace Tamberlo::Game {
@@ -29,7 +30,7 @@ bool LevelLaunch::CheckOpened(int level) {
 }
 
 bool LevelLaunch::CheckExists(int level) {
-    const bool exists = level <= GameState::MaxLevel;
+    const bool exists = level <= BundleHolder::LevelCount();
     if (!exists) {
         Engine::Popup::Show(PopupComingSoon::Name);
     }

@@ -14,6 +14,10 @@ void AdController::SetBannerVisibleByContext(bool /*visible*/) {}
 void AdController::SetPolicyApproved() {}
 void AdController::ShowDebugView() {}
 
+bool AdController::HasAdService() {
+    return false;
+}
+
 bool AdController::TryShowInterstitial(const std::string& /*location*/, ResultCallback /*callback*/) {
     return false;
 }

@@ -10,6 +10,9 @@ class AdController {
 public:
     using ResultCallback = std::function<void(bool)>;
 
+    /// False until the ad services have started.
+    static bool HasAdService();
+
     /// Decides anew whether the player may be shown banners and interstitials.
     static void UpdateAdsAllowed();
     /// Switches banners and interstitials off for a player who has paid.
