@@ -4,6 +4,7 @@
 #include "engine/core/Settings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Folders.h"
+#include "platform/desktop/DesktopSdks.h"
 #include "server/Server.h"
 
 namespace App {
@@ -25,6 +26,7 @@ Game::Game(const Options& options, std::shared_ptr<Engine::Clock> clock, std::op
         StartLocalServer();
     }
 
+    Platform::InstallDesktopSdks();
     Engine::Scenes::SetBuildList({"StartScene", "LobbyScene", "LevelCoreScene", "Main"});
     Engine::Scenes::LoadAsync(0);
 }

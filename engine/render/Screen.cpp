@@ -143,12 +143,19 @@ void Screen::MoveOnto(GameObject& object, const GameObject& target) {
 }
 
 GameObject* Screen::ObjectAt(glm::vec2 pixel) {
+    const std::vector<GameObject*> hits = ObjectsAt(pixel);
+    return hits.empty() ? nullptr : hits.front();
+}
+
+std::vector<GameObject*> Screen::ObjectsAt(glm::vec2 pixel) {
     Stage& stage = Global<ScreenState>().stage;
-    const auto& entries = stage.Survey();
-    const auto hit = std::find_if(entries.rbegin(), entries.rend(), [&](const Stage::Entry& entry) {
-        return std::ranges::any_of(stage.VisualsOf(entry), &Visual::CatchesPointer) && entry.placement.Covers(pixel);
-    });
-    return hit == entries.rend() ? nullptr : hit->object;
+    std::vector<GameObject*> hits;
+    for (const Stage::Entry& entry : stage.Survey()) {
+        if (std::ranges::any_of(stage.VisualsOf(entry), &Visual::CatchesPointer) && entry.placement.Covers(pixel)) {
+            hits.insert(hits.begin(), entry.object);
+        }
+    }
+    return hits;
 }
 
 const DrawList& Screen::Paint() {

@@ -3,6 +3,7 @@
 #include "engine/render/Placement.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace Engine {
 
@@ -29,6 +30,8 @@ void MoveOnto(GameObject& object, const GameObject& target);
 
 /// The frontmost object that catches a pointer at that pixel, or null.
 GameObject* ObjectAt(glm::vec2 pixel);
+/// All of them, from front to back.
+std::vector<GameObject*> ObjectsAt(glm::vec2 pixel);
 
 /// The present frame, valid until the next call. See Composite for its pixels.
 const DrawList& Paint();

@@ -28,6 +28,7 @@ struct Grip {
 
 struct InputState {
     Grip grip;
+    Event<glm::vec2> pointerPressed;
     Event<int> keyPressed;
     std::vector<Touch> touches;
 };
@@ -65,6 +66,7 @@ void LetGoOfControl(Grip& grip) {
 void Input::PressPointer(glm::vec2 pixel) {
     CancelPointer();
     Loop::Get().AnyButtonPressed.RaiseGuarded();
+    PointerPressed().RaiseGuarded(pixel);
     Grip& grip = Global<InputState>().grip;
     grip = {At<Control>(pixel), At<ScrollView>(pixel), pixel};
     if ((grip.scroll && grip.scroll->Grab()) || !Answers(grip.control)) {
@@ -75,6 +77,10 @@ void Input::PressPointer(glm::vec2 pixel) {
     if (!grip.scroll) {
         Press(grip.control, pixel);
     }
+}
+
+Event<glm::vec2>& Input::PointerPressed() {
+    return Global<InputState>().pointerPressed;
 }
 
 void Input::MovePointer(glm::vec2 pixel) {

@@ -19,6 +19,8 @@ struct Touch {
 namespace Input {
 
 void PressPointer(glm::vec2 pixel);
+/// Raised with the pixel of every press, before any control hears of it.
+Event<glm::vec2>& PointerPressed();
 void MovePointer(glm::vec2 pixel);
 void ReleasePointer(glm::vec2 pixel);
 /// Lets go without a click, as when the window loses the focus.

@@ -46,6 +46,9 @@ void ATTInitializer::SetReady(ATTStatus status) {
     const ATTStatus decided = status == ATTStatus::Unknown ? ATTStatus::Denied : status;
     _facebookATTService->SetATTStatus(decided);
     _service.reset();
+    if (_popup) {
+        _popup->Object().Destroy();
+    }
     Engine::Global<Gate>().status = decided;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "framework/services/consent/ATTPopup.h"
 #include "framework/services/consent/ATTServices.h"
 
 #include <functional>
@@ -20,12 +21,14 @@ public:
     /// Runs the callback once the gate is open, unless the owner is gone by then.
     static void RunOnAttReady(Engine::Owner& owner, std::function<void()> callback);
 
+    void Describe(Engine::Fields& fields) override { fields("popup", _popup); }
     void Awake() override;
 
 private:
     Engine::Task<> RequestStatus();
     void SetReady(ATTStatus status);
 
+    Engine::Ref<ATTPopup> _popup; ///< Optional, and of no use once the gate is open.
     std::unique_ptr<IATTService> _service;
     std::unique_ptr<IFacebookATTService> _facebookATTService = std::make_unique<NullFacebookATTService>();
 };

@@ -1,0 +1,26 @@
+#include "platform/desktop/DesktopSdks.h"
+
+#include "platform/Sdk.h"
+#include "platform/desktop/DesktopAds.h"
+#include "platform/desktop/DesktopBilling.h"
+#include "platform/desktop/DesktopConsent.h"
+#include "platform/desktop/DesktopFirebase.h"
+#include "platform/desktop/DesktopNotifications.h"
+#include "platform/desktop/DesktopSharing.h"
+#include "platform/desktop/DesktopSocial.h"
+#include "platform/desktop/DesktopStoreReview.h"
+
+namespace Platform {
+
+void InstallDesktopSdks() {
+    Install<IAdMediationSdk, DesktopAds>();
+    Install<IBillingSdk, DesktopBilling>();
+    Install<IConsentSdk, DesktopConsent>();
+    Install<IFirebaseSdk, DesktopFirebase>();
+    Install<ILocalNotificationsSdk, DesktopNotifications>();
+    Install<ISharingSdk, DesktopSharing>();
+    Install<ISocialSdk, DesktopSocial>();
+    Install<IStoreReviewSdk, DesktopStoreReview>();
+}
+
+} // namespace Platform
