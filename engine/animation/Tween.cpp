@@ -32,7 +32,7 @@ struct Tween::State {
             }
             elapsed -= step.duration;
             // A loop that takes no time would never let the frame end.
-            if (++next == steps.size() && ++round != rounds && length > RoundingSlack) {
+            if (++next == steps.size() && (++round < rounds || rounds == Forever) && length > RoundingSlack) {
                 next = 0;
             }
         }

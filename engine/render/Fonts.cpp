@@ -132,8 +132,8 @@ Bitmap RasteriseText(const std::string& line, const TextStyle& style) {
 
 bool HasEmoji(const std::string& emoji) {
     // Digits are in the font only as the start of a keycap.
-    const bool plain = std::ranges::all_of(emoji, [](char byte) { return (byte & 0x80) == 0; });
-    return !plain && TTF_GlyphIsProvided32(Loaded().emoji.get(), FirstCodePoint(emoji));
+    const char32_t first = FirstCodePoint(emoji);
+    return (first >= 0x80 || emoji.ends_with("\u20e3")) && TTF_GlyphIsProvided32(Loaded().emoji.get(), first);
 }
 
 Bitmap RasteriseEmoji(const std::string& emoji) {
