@@ -82,6 +82,7 @@ void RecyclingList::ShowCell(int index) {
     cell->index = index;
     PinToStart(*cell->rect, _edges[index + 1] - _edges[index]);
     cell->rect->SetAnchoredPosition(-Shift(_edges[index]));
+    cell->rect->Object().SetActive(true);
     _source->FillCell(cell->rect->Object(), index);
 }
 

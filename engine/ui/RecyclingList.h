@@ -16,7 +16,7 @@ public:
     virtual int CellCount() const = 0;
     /// Along the direction of scrolling.
     virtual float CellSize(int index) const = 0;
-    /// The cell is new, or has shown another index before.
+    /// The cell is active. It is new, or has shown another index before.
     virtual void FillCell(GameObject& cell, int index) = 0;
 };
 

@@ -19,6 +19,7 @@ protected:
     int CellCount() const override { return _count; }
     float CellSize(int) const override { return 100; }
     void FillCell(GameObject& cell, int index) override {
+        ASSERT_TRUE(cell.IsActive());
         cell.Get<Button>()->SetAction(&_owner, [this, index] { _record.push_back(fmt::to_string(index)); });
     }
 
@@ -90,9 +91,9 @@ TEST_F(ScrollTest, ShowsTheRightCellsWithAHandfulOfObjects) {
     EXPECT_LE(Object("Rows").Children().size(), 11);
 }
 
-TEST_F(ScrollTest, FollowsASourceThatShrinks) {
+TEST_F(ScrollTest, FollowsASourceThatShrinksAndGrows) {
     List().JumpTo(500);
-    for (const int count : {2, 0}) {
+    for (const int count : {2, 0, 5}) {
         _count = count;
         List().Reload();
         Step();
