@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <stdexcept>
 
 namespace Benchmarks {
 
@@ -29,8 +30,8 @@ Json SkeletonOf(int boneCount) {
         }
         skeleton["slots"][name] = {{"bone", name}, {"attachment", "part"}};
         skeleton["skins"]["default"][name]["part"] = {{"picture", i % 2 ? "🍎" : "art/ui/coin.svg"}, {"size", 1}};
-        skeleton["animations"]["dance"]["bones"][name] =
-            Json::parse(R"({"rotate": [[0, 0, "inOutSine"], [1, 90], [2, 0]], "translate": [[0, 0], [1, 0.1], [2, 0]]})");
+        skeleton["animations"]["dance"]["bones"][name] = Json::parse(
+            R"({"rotate": [[0, 0, "inOutSine"], [1, 90], [2, 0]], "translate": [[0, 0], [1, 0.1], [2, 0]]})");
     }
     return skeleton;
 }
@@ -54,6 +55,9 @@ public:
         // Until every texture has been made and every list has grown.
         for (int frame = 0; frame < 2 * ScrollFrames; ++frame) {
             ScrollingFrame();
+        }
+        if (Screen::Paint().quads.size() < 400) {
+            throw std::logic_error("The busy screen is not all in sight");
         }
     }
     ~BusyScreen() override { Content::Unmount(*this); }
@@ -101,7 +105,8 @@ void BlendOnePicture(benchmark::State& state) {
     const auto [width, height] = std::pair(Screen::DefaultSize.x, Screen::DefaultSize.y);
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    SDL_Texture* picture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     SDL_UpdateTexture(picture, nullptr, Bitmap(width, height, 0x80402010).Row(0), width * 4);
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
     for ([[maybe_unused]] auto _ : state) {

@@ -10,7 +10,10 @@ protected:
     TweenTest() : EngineTest(Packed::Empty) {}
 
     Tween Sweep(Ease ease = Ease::Linear) {
-        return Tween(&*_owner).To(10, 20, 1s, [this](float value) { _value = value; }, ease).OnComplete([this] { ++_completions; });
+        return Tween(&*_owner)
+            .To(
+                10, 20, 1s, [this](float value) { _value = value; }, ease)
+            .OnComplete([this] { ++_completions; });
     }
 
     std::optional<Owner> _owner{std::in_place};

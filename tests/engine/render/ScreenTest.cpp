@@ -20,7 +20,8 @@ protected:
         Screen::SetSize({54, 96});
         Pack("theme.json", R"({"colors": {"danger": "#ff0000"}})");
         // Red in its top left quarter.
-        Pack("flag.svg", R"(<svg viewBox="0 0 2 2"><path d="M0 0H2V2H0Z" fill="#00f"/><path d="M0 0H1V1H0Z" fill="#f00"/></svg>)");
+        Pack("flag.svg",
+             R"(<svg viewBox="0 0 2 2"><path d="M0 0H2V2H0Z" fill="#00f"/><path d="M0 0H1V1H0Z" fill="#f00"/></svg>)");
     }
 
     static Pixel At(int x, int y) { return Composite(Screen::Paint()).Row(y)[x]; }
@@ -42,7 +43,8 @@ TEST_F(ScreenTest, TurnsMirrorsAndTintsPictures) {
         {R"({"components": {"CanvasGroup": {"alpha": 0.5}}})", {17, 38}, 0xff800000},
     };
     for (const auto& [change, corner, expected] : cases) {
-        Json flag = Json::parse(R"({"name": "Flag", "components": {"RectTransform": {"size": 800}, "Image": {"picture": "flag.svg"}}})");
+        Json flag = Json::parse(
+            R"({"name": "Flag", "components": {"RectTransform": {"size": 800}, "Image": {"picture": "flag.svg"}}})");
         flag.merge_patch(Json::parse(change));
         Build(ToText(Json::array({flag})));
         EXPECT_EQ(At(corner.x, corner.y), expected) << change;
@@ -53,9 +55,11 @@ TEST_F(ScreenTest, TurnsMirrorsAndTintsPictures) {
 TEST_F(ScreenTest, DrawsTheWorldUnderTheCameraAndCanvasesInFrontOfIt) {
     Build(R"([{"components": {"RectTransform": {"size": [200, 1920]}, "CanvasGroup": {"clip": true}},
                "children": [{"components": {"RectTransform": {"size": [1080, 100]}, "Panel": {}}}]}])");
-    InstantiateDescribed(Json::parse(R"({"position": [100, 50], "components": {"Sprite": {"picture": "flag.svg", "size": 4}}})"));
+    InstantiateDescribed(
+        Json::parse(R"({"position": [100, 50], "components": {"Sprite": {"picture": "flag.svg", "size": 4}}})"));
     EXPECT_EQ(At(17, 38), Black);
-    InstantiateDescribed(Json::parse(R"({"position": [100, 50], "components": {"Camera": {"background": "#ffffff"}}})"));
+    InstantiateDescribed(
+        Json::parse(R"({"position": [100, 50], "components": {"Camera": {"background": "#ffffff"}}})"));
     EXPECT_EQ(At(17, 38), Red);
     EXPECT_EQ(At(27, 48), White);
     EXPECT_EQ(At(37, 48), Blue) << "the panel is clipped";
@@ -74,8 +78,9 @@ TEST_F(ScreenTest, APanelHasRoundSmoothCornersAndNoSeams) {
 }
 
 TEST_F(ScreenTest, DrawsTextAndEmojiWhereTheyBelong) {
-    for (const auto* components : {R"({"Text": {"text": "ЙН", "size": 400}})", R"({"Text": {"text": "HH", "size": 400}})",
-                                   R"({"Image": {"picture": "🍎"}, "RectTransform": {"size": 500}})"}) {
+    for (const auto* components :
+         {R"({"Text": {"text": "ЙН", "size": 400}})", R"({"Text": {"text": "HH", "size": 400}})",
+          R"({"Image": {"picture": "🍎"}, "RectTransform": {"size": 500}})"}) {
         Build(fmt::format(R"([{{"name": "Sign", "components": {}}}])", components));
         const Bitmap shot = Composite(Screen::Paint());
         int lowest = shot.Height() - 1;
@@ -110,11 +115,13 @@ TEST_F(ScreenTest, ABurstPlaysWhileTheGameStandsStillAndThenEnds) {
 TEST_F(ScreenTest, RefusesPicturesAndColoursThatAreNone) {
     Pack("empty.svg", "");
     Pack("endless.svg", R"(<svg width="1e30" height="nan"/>)");
-    for (const std::string_view name : {"absent.svg", "../flag.svg", "empty.svg", "endless.svg", "", "7", "Ж", "\xf0"}) {
+    for (const std::string_view name :
+         {"absent.svg", "../flag.svg", "empty.svg", "endless.svg", "", "7", "Ж", "\xf0"}) {
         EXPECT_THROW(Picture::Load(name), DataError) << name;
     }
     for (const std::string_view color : {"mauve", "#12345", "#12345g", "#-12345"}) {
-        EXPECT_THROW(Build(fmt::format(R"([{{"components": {{"Panel": {{"color": "{}"}}}}}}])", color)), DataError) << color;
+        EXPECT_THROW(Build(fmt::format(R"([{{"components": {{"Panel": {{"color": "{}"}}}}}}])", color)), DataError)
+            << color;
     }
 }
 

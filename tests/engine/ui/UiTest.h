@@ -38,7 +38,9 @@ protected:
         return *Engine::Ref(Object(path).Get<T>());
     }
 
-    static glm::vec2 Centre(std::string_view path) { return Engine::Screen::PlacementOf(Object(path)).CentreOnScreen(); }
+    static glm::vec2 Centre(std::string_view path) {
+        return Engine::Screen::PlacementOf(Object(path)).CentreOnScreen();
+    }
 
     /// Left, top, right and bottom, in pixels.
     static std::vector<float> Edges(std::string_view path) {
