@@ -18,6 +18,7 @@ endif()
 
 # add_precompiled_headers(<name> <system header>...) makes <name>.pch. CMake's own precompiled headers record the build
 # folder, which defeats ccache; one made of system headers alone is the same in every checkout.
+find_file(ANY_SYSTEM_HEADER features.h REQUIRED)
 function(add_precompiled_headers name)
     string(TOUPPER "${CMAKE_BUILD_TYPE}" type)
     separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${type}}")
@@ -26,7 +27,7 @@ function(add_precompiled_headers name)
     add_custom_command(OUTPUT ${output}
                        COMMAND ${CMAKE_CXX_COMPILER} ${flags} -std=c++20 -pthread -ffile-compilation-dir=. ${includes}
                                -fpch-instantiate-templates -Xclang -fno-pch-timestamp -DGTEST_HAS_PTHREAD=1
-                               -MD -MF ${output}.d -x c++-header /dev/null -o ${output}
+                               -MD -MF ${output}.d -x c++-header ${ANY_SYSTEM_HEADER} -o ${output}
                        DEPFILE ${output}.d
                        WORKING_DIRECTORY /
                        COMMENT "Precompiling ${name}.pch")
