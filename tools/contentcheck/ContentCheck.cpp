@@ -79,21 +79,24 @@ private:
     }
 
     void CheckFile(const std::string& path) const {
-        const FieldContext context{.file = path, .onMention = std::bind_front(&Checker::CheckMention, this)};
         if (path.ends_with(".svg")) {
             Picture::Load(path);
-        } else if (!path.ends_with(".json")) {
-            return;
-        } else if (path.starts_with("scenes/")) {
+        } else if (path.ends_with(".json")) {
+            CheckJson({.file = path, .onMention = std::bind_front(&Checker::CheckMention, this)});
+        }
+    }
+
+    /// Templates and skeletons may lie in any folder, so they are known by their members.
+    static void CheckJson(const FieldContext& context) {
+        const Json json = ParseJson(Content::ReadOrThrow(context.file), context.file);
+        if (context.file.starts_with("scenes/")) {
             SceneFile::ReadScene(context);
-        } else if (path.starts_with("popups/") || path.starts_with("templates/")) {
+        } else if (json.contains("components") || json.contains("children") || json.contains("template")) {
             // Under a parent, as when it is used, since a field may name "..".
-            const Json use = {{"template", std::filesystem::path(path).replace_extension().string()}};
+            const Json use = {{"template", std::filesystem::path(context.file).replace_extension().string()}};
             SceneFile::ReadObject({{"name", ""}, {"children", Json::array({use})}}, context);
-        } else if (path.starts_with("skeletons/")) {
+        } else if (json.contains("bones") || json.contains("skins") || json.contains("animations")) {
             ReadSkeletonFile(context);
-        } else {
-            ParseJson(Content::ReadOrThrow(path), path);
         }
     }
 
