@@ -2,6 +2,7 @@
 
 #include "platform/Sdk.h"
 #include "platform/desktop/DesktopAds.h"
+#include "platform/desktop/DesktopAssetDelivery.h"
 #include "platform/desktop/DesktopBilling.h"
 #include "platform/desktop/DesktopConsent.h"
 #include "platform/desktop/DesktopFirebase.h"
@@ -13,6 +14,7 @@
 namespace Platform {
 
 void InstallDesktopSdks() {
+    Install<Engine::AssetDelivery, DesktopAssetDelivery>();
     Install<IAdMediationSdk, DesktopAds>();
     Install<IBillingSdk, DesktopBilling>();
     Install<IConsentSdk, DesktopConsent>();
