@@ -40,6 +40,7 @@ TEST_F(ContentCheckTest, NamesTheFileAndPlaceOfEachKindOfFault) {
         {"scenes/A.json", SceneWith(R"("BoneFollower": {"skeleton": "Nobody"})"), "BoneFollower.skeleton"},
         {"scenes/A.json", SceneWith(R"("Sprite": {"picture": "art/no.svg"})"), "there is no picture 'art/no.svg'"},
         {"scenes/A.json", SceneWith(R"("Button": {"opens": "No"})"), "no template 'popups/No'"},
+        {"popups/A.json", R"({"components": {"Text": {}, "LocalizableText": {"value": "BYE"}}})", "no text 'BYE'"},
         {"templates/A.json", R"({"children": [{"template": "templates/A"}]})", "contains itself"},
         {"skeletons/a.json", R"({"bones": {"a": {"parent": "a"}}})", "cycle"},
         {"art/a.svg", "<svg/>", "width and height"},
