@@ -1,5 +1,6 @@
 #include "game/level/content/BundleLoader.h"
 
+#include "engine/bundles/AssetDelivery.h"
 #include "engine/core/Device.h"
 #include "engine/core/Global.h"
 #include "engine/core/Waits.h"
@@ -14,6 +15,7 @@
 #include "game/core/TestLogic.h"
 #include "game/level/content/BundleHolder.h"
 #include "game/level/flow/LevelController.h"
+#include "platform/Sdk.h"
 
 #include <algorithm>
 
@@ -56,7 +58,7 @@ std::vector<std::string> BundleLoader::GetBaseUrls() {
 }
 
 void BundleLoader::Init() {
-    _assetBundleManager = std::make_unique<Engine::AssetBundleManager>();
+    _assetBundleManager = std::make_unique<Engine::AssetBundleManager>(&Platform::Sdk<Engine::AssetDelivery>());
     _assetBundleManager->SetBaseUri(GetBaseUrls());
     _assetBundleManager->Initialize(
         [](bool success) { DebugLog("OnAssetBundleManagerInitialized {}", success ? "success" : "failed"); });
