@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/core/Program.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Files.h"
@@ -25,8 +26,9 @@ int Play(int argc, char** argv) {
         Autoplay::Player player(*options);
         try {
             script.Play(player);
-        } catch (const std::exception& error) {
-            throw std::runtime_error(fmt::format("{} ({})", error.what(), LeaveScreenshot()));
+        } catch (const std::exception&) {
+            const std::string failure = Engine::DescribeException(std::current_exception());
+            throw std::runtime_error(fmt::format("{} ({})", failure, LeaveScreenshot()));
         }
     }
     return 0;
