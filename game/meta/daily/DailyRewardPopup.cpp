@@ -2,6 +2,7 @@
 
 #include "engine/core/Waits.h"
 #include "engine/ui/Popup.h"
+#include "engine/ui/View.h"
 #include "game/core/Currency.h"
 #include "game/core/MainMessageBus.h"
 #include "game/core/localization/LocalizationController.h"
@@ -55,6 +56,15 @@ void DailyRewardPopup::Start() {
     _takeButton->SetAction(this, take);
     _adButton->SetAction(this, &DailyRewardPopup::OnAdButtonPressed);
     Bus().OnDailyTaken.Receive.Add(this, &DailyRewardPopup::OnDailyTaken);
+    ReplaceCoinCounter();
+}
+
+void DailyRewardPopup::ReplaceCoinCounter() {
+    // The lobby's counter would tell what is in a box before it has opened.
+    if (const Engine::Ref counter(Engine::View::Find("Currency")); counter && counter->IsVisible()) {
+        counter->Hide();
+        Object().Get<Engine::Popup>()->HideStarted.Add(this, [counter] { counter->Show(); });
+    }
 }
 
 void DailyRewardPopup::UpdateUI(bool updateBoxes) {

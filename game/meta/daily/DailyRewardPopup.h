@@ -25,6 +25,7 @@ public:
 private:
     void UpdateUI(bool updateBoxes);
     void UpdateBoxes();
+    void ReplaceCoinCounter();
     void SetCoins(int coins);
     void CountUpToBalance();
     void StartTimer();

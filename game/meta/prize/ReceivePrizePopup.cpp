@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/MainMessageBus.h"
+#include "game/level/popups/WinPopup.h"
 #include "game/meta/catalogue/Market.h"
 #include "game/meta/inventory/VisualItems.h"
 #include "game/meta/prize/PrizeController.h"
@@ -29,6 +30,7 @@ void ReceivePrizePopup::OnAdButtonClick() {
         if (!success) {
             return;
         }
+        WinPopup::NoteRewardedWatched();
         Engine::Log::Info("[ReceivePrizePopup] OnRewardedAdComplete");
         VisualItems::GrantAndWear(item);
         if (popup) {

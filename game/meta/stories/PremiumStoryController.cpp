@@ -11,6 +11,7 @@
 #include "game/core/PlayerPrefsHelper.h"
 #include "game/core/PrefsKeys.h"
 #include "game/core/SceneNames.h"
+#include "game/level/content/BundleHolder.h"
 #include "game/meta/catalogue/Market.h"
 #include "game/services/ads/AdController.h"
 #include "game/services/analytics/AnalyticCore.h"
@@ -136,8 +137,9 @@ std::optional<int> PremiumStoryController::GetLevelToStart(int index, int positi
     if (position < 0 || position >= GetStoryMaxProgress(index)) {
         return std::nullopt;
     }
-    const int level = At(_data.Levels, GetStoryFirstLevel(index) + position);
-    return level >= 1 ? std::optional(level) : std::nullopt;
+    const int level =
+        BundleHolder::Instance().GetLevelFromBundleId(At(_data.Levels, GetStoryFirstLevel(index) + position));
+    return level >= 1 && level <= BundleHolder::LevelCount() ? std::optional(level) : std::nullopt;
 }
 
 void PremiumStoryController::OnPlayStoryPressed(int index, const std::string& location) {
