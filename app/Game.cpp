@@ -25,16 +25,19 @@ Game::Game(const Options& options, std::shared_ptr<Engine::Clock> clock, std::op
     } else if (!options.offline) {
         StartLocalServer();
     }
-
-    Platform::InstallDesktopSdks();
-    Engine::Scenes::SetBuildList({"StartScene", "LobbyScene", "LevelCoreScene", "Main"});
-    Engine::Scenes::LoadAsync(0);
+    Begin();
 }
 
 Game::~Game() = default;
 
 Engine::AppInfo Game::Info() {
     return {.name = "Lomberry 2", .identifier = "com.tamberlo.lomberry2", .version = LOMBERRY_VERSION};
+}
+
+void Game::Begin() {
+    Platform::InstallDesktopSdks();
+    Engine::Scenes::SetBuildList({"StartScene", "LobbyScene", "LevelCoreScene", "Main"});
+    Engine::Scenes::LoadAsync(0);
 }
 
 void Game::Step() {

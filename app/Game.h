@@ -24,6 +24,10 @@ public:
 
     static Engine::AppInfo Info();
 
+    /// Wires the layers into the running application and asks for the start scene. The constructor does this; it is
+    /// public for tests that bring an application of their own.
+    static void Begin();
+
     /// Runs one frame. Throws when the game cannot go on.
     void Step();
 

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,11 +108,13 @@ void ReadFlags(const Config& config, GameFlags& flags) {
     flags.NewPushSystem = config.GetConfigValue("abNewPush", 0) == 1;
 
     if (const std::string text = config.GetConfigValue("cdn_assets_base_urls", ""); !text.empty()) {
-        Engine::Log::Guarded([&] {
+        try {
             if (auto urls = ParseBaseUrls(text); !urls.empty()) {
                 flags.AssetsBaseUrls = std::move(urls);
             }
-        });
+        } catch (const std::exception& error) {
+            Engine::Log::Error("[TestLogic] Ignoring a malformed cdn_assets_base_urls: {}", error.what());
+        }
     }
 }
 

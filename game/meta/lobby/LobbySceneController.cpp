@@ -1,6 +1,5 @@
 #include "game/meta/lobby/LobbySceneController.h"
 
-#include "engine/core/Waits.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/GameEvents.h"
 #include "engine/ui/Popup.h"
@@ -11,7 +10,6 @@
 #include "game/core/Sharing.h"
 #include "game/core/localization/LocalizationController.h"
 #include "game/meta/heist/HeistController.h"
-#include "game/meta/heist/HeistTime.h"
 #include "game/meta/lobby/LevelLaunch.h"
 #include "game/services/ads/AdController.h"
 #include "game/services/analytics/AnalyticCore.h"
@@ -58,9 +56,7 @@ void LobbySceneController::ClearPrefs() {
 void LobbySceneController::Describe(Engine::Fields& fields) {
     fields.Required("lobbyView", _lobbyView).Required("levelsView", _levelsView).Required("levelText", _levelText);
     fields.Required("startButton", _startButton).Required("fbButton", _fbButton).Required("shareButton", _shareButton);
-    fields.Required("heistBt", _heistBt).Required("heistNotif", _heistNotif);
-    fields.Required("heistTimer", _heistTimer).Required("heistTimerText", _heistTimerText);
-    fields.Required("secretCollectionUi", _secretCollectionUi);
+    fields.Required("heistBt", _heistBt).Required("secretCollectionUi", _secretCollectionUi);
 }
 
 void LobbySceneController::OnEnable() {
@@ -73,7 +69,6 @@ void LobbySceneController::OnEnable() {
     Bus().OnLevelSelected.Receive.Add(this, updateLevelText);
     Bus().OnGameLevelChanged.Receive.Add(this, &LobbySceneController::OnGameLevelChanged);
     EventController::AddListener<EventMessage::OnDataFetched>(this, &LobbySceneController::UpdateFeatures);
-    EventController::AddListener<EventMessage::HeistTimerRestarted>(this, &LobbySceneController::UpdateHeistButton);
     Engine::GameEvents::Received().Add(this, &LobbySceneController::OnGameEvent);
 
     Bus().OnLobbySceneLoaded.Send();
@@ -99,9 +94,7 @@ void LobbySceneController::OnDisable() {
     Bus().OnLevelSelected.Receive.Remove(this);
     Bus().OnGameLevelChanged.Receive.Remove(this);
     EventController::RemoveListener<EventMessage::OnDataFetched>(this);
-    EventController::RemoveListener<EventMessage::HeistTimerRestarted>(this);
     Engine::GameEvents::Received().Remove(this);
-    _heistTimerRoutine.Stop();
 }
 
 void LobbySceneController::UpdateLevelText() {
@@ -110,30 +103,9 @@ void LobbySceneController::UpdateLevelText() {
 }
 
 void LobbySceneController::UpdateFeatures() {
-    UpdateHeistButton();
+    _heistBt->Object().SetActive(HeistController::IsUnlocked());
     _shareButton->Object().SetActive(Flags().ShareButton);
     _secretCollectionUi->SetActive(IsSecretCollectionShown());
-}
-
-void LobbySceneController::UpdateHeistButton() {
-    _heistTimerRoutine.Stop();
-    _heistBt->Object().SetActive(HeistController::IsUnlocked());
-    if (HeistController::IsUnlocked()) {
-        _heistTimerRoutine = Run(HeistTimerRoutine());
-    }
-}
-
-Engine::Task<> LobbySceneController::HeistTimerRoutine() {
-    while (true) {
-        const HeistController& heist = HeistController::Instance();
-        _heistTimerText->SetText(HeistTimeText(heist.TimeLeft()));
-        _heistTimer->SetActive(!heist.IsAvailable());
-        _heistNotif->SetActive(heist.IsAvailable());
-        if (heist.IsAvailable()) {
-            co_return;
-        }
-        co_await Engine::RealDelay(1s);
-    }
 }
 
 void LobbySceneController::OnGameLevelChanged() {

@@ -9,7 +9,7 @@
 
 namespace Tamberlo::Game {
 
-/// The lobby: it starts the current level, counts down to the heist, and switches to the level selector and back.
+/// The lobby: it starts the current level, leads to the heist, and switches to the level selector and back.
 class LobbySceneController : public Engine::Component {
 public:
     static void OnStartLevelClick();
@@ -25,8 +25,6 @@ public:
 private:
     void UpdateLevelText();
     void UpdateFeatures();
-    void UpdateHeistButton();
-    Engine::Task<> HeistTimerRoutine();
     void OnGameLevelChanged();
     void OnGameEvent(const std::string& eventName);
     void ShowLevelSelector(bool show);
@@ -38,11 +36,7 @@ private:
     Engine::Ref<Engine::Button> _fbButton;
     Engine::Ref<Engine::Button> _shareButton;
     Engine::Ref<Engine::Button> _heistBt;
-    Engine::Ref<Engine::GameObject> _heistTimer;
-    Engine::Ref<Engine::GameObject> _heistNotif;
-    Engine::Ref<Engine::Text> _heistTimerText;
     Engine::Ref<Engine::GameObject> _secretCollectionUi;
-    Engine::TaskHandle _heistTimerRoutine;
 };
 
 } // namespace Tamberlo::Game
