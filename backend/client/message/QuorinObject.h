@@ -147,7 +147,16 @@ public:
     /// Makes a new value in place, which spares the decoders a move for each value they read.
     template <class T, class... Args>
     T& Emplace(Args&&... args) {
-        return _value.emplace<T>(std::forward<Args>(args)...);
+        // The variant's own emplace builds texts and lists aside and then moves them in. Null needs no destructor.
+        if (!IsNull()) {
+            _value = std::monostate();
+        }
+        try {
+            return std::get<T>(*std::construct_at(&_value, std::in_place_type<T>, std::forward<Args>(args)...));
+        } catch (...) {
+            std::construct_at(&_value);
+            throw;
+        }
     }
 
     /// Calls the visitor with the stored value as its own type; null is std::monostate.
