@@ -3,6 +3,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Waits.h"
 #include "platform/desktop/Answer.h"
 #include "platform/desktop/Sheet.h"
 
@@ -90,6 +91,8 @@ void DesktopNotifications::OnReturn() {
 }
 
 Engine::Task<> DesktopNotifications::List(std::vector<LocalNotification> due) {
+    // Until the next frame, real time has not caught up with the absence, and the listing would end at once.
+    co_await Engine::NextFrame();
     std::ranges::sort(due, std::greater(), &LocalNotification::deliveryTime);
     const auto rowName = [](std::size_t index) { return fmt::format("Row{}", index + 1); };
     Sheet sheet("SheetNotifications");
