@@ -7,6 +7,6 @@ namespace Packer {
 
 /// Turns the files of the content folder into a package. Those under served/ go to the content server, and all others
 /// but notes into the app as they are.
-Package PackContent(const Engine::FileSet& content);
+Package PackContent(Engine::FileSet content);
 
 } // namespace Packer

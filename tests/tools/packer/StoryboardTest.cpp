@@ -1,0 +1,96 @@
+#include "tools/packer/storyboard/Expression.h"
+#include "tools/packer/storyboard/Levels.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace Packer {
+namespace {
+
+using Engine::Json;
+
+class Storyboards : public testing::Test {
+protected:
+    static std::string Stage(std::string_view danger = "wait 0", std::string_view more = "") {
+        return fmt::format("stage\n  prop dog 🐕 2\n  danger\n    {}\n  wrong 🐈\n    it fade 1\n    dog go -1 time=1\n"
+                           "  correct 🦴\n    it fade 1\n{}",
+                           danger, more);
+    }
+
+    Levels Compile(const std::string& stages) {
+        _content["levels/01.level"] = "backdrop plain\n" + stages + "ending\n";
+        return Levels::Compile(_content);
+    }
+
+    Json Story(const std::string& stages) {
+        return Json::parse(Compile(stages).bundles[0].at("skeletons/level1.json"))["animations"]["story"];
+    }
+
+    Engine::FileSet _content = {
+        {"hero/hero.json", R"({"slots": {"face": {}}, "skins": {"default": {"face": {"smile": {}}}}})"},
+        {"levels/backdrops/plain/backdrop.json", "{}"},
+        {"levels/frame.moves", "move enterLevel\nmove depart\nmove departUnseen\nmove loop\n  $self loop\n"},
+    };
+};
+
+TEST(Expression, FollowsPrecedenceAndRefusesWhatIsNoSum) {
+    const auto lookUp = [](std::string_view name) { return name == "dog.x" ? std::optional(2.0F) : std::nullopt; };
+    EXPECT_EQ(Evaluate("1-dog.x*3--1", lookUp), -4);
+    EXPECT_EQ(Evaluate("max(1,abs(-8)/2)*(1+1)", lookUp), 8);
+    for (const char* text : {"", "cat.x", "1+", "(1", "1/0", "abs(1,2)", "🐕"}) {
+        EXPECT_EQ(Evaluate(text, lookUp), std::nullopt) << text;
+    }
+}
+
+TEST_F(Storyboards, EvenTheHastiestLevelGivesTheGameItsMarkersInOrderAndInTime) {
+    const Json story = Story(Stage("wait 0", "  bought 🚀\n    it fade 1\n") + Stage());
+    std::string markers;
+    double lastExit = -10;
+    for (const Json& event : story["events"]) {
+        const auto name = event[1].get<std::string>();
+        if (name.starts_with("jump_") || name.starts_with("choice") || name.ends_with("_end")) {
+            markers += name + " ";
+        }
+        lastExit = name == "jump_exit" ? event[0].get<double>() : lastExit;
+        EXPECT_TRUE(name != "choice" || event[0].get<double>() > lastExit + 1.5);
+    }
+    const std::string opening = "choice choice_end jump_fail Level_event_end fail_end ";
+    const std::string closing = "jump_correct Level_event_end correct_end jump_exit ";
+    EXPECT_EQ(markers, opening + "jump_ad Level_event_end ad_end " + closing + opening + closing);
+}
+
+TEST_F(Storyboards, EachBranchStartsFromTheDangerNotFromTheBranchBeforeIt) {
+    const Json story = Story(Stage("dog go 1 time=1"));
+    std::vector<double> places;
+    for (const Json& key : story["bones"]["prop001"]["translate"]) {
+        places.push_back(key[1][0]);
+    }
+    EXPECT_THAT(places, testing::ElementsAre(2, 1, 1, -1, 1));
+}
+
+TEST_F(Storyboards, SpokenLinesBecomeTextsOfBothLanguages) {
+    const Levels levels = Compile(Stage(R"(dog say "Grr # = !" "Р-р")"));
+    EXPECT_EQ(levels.appFiles.at("texts/levels.en.ini"), "SPINE_BUBBLE_1_1 = Grr # = !\n");
+    EXPECT_EQ(levels.appFiles.at("texts/levels.ru.ini"), "SPINE_BUBBLE_1_1 = Р-р\n");
+}
+
+TEST_F(Storyboards, ALevelThatCouldNotBePlayedIsRefusedWithItsLine) {
+    for (const auto& [stages, message] : std::initializer_list<std::pair<std::string, const char*>>{
+             {"", "one to three stages"},
+             {Stage() + Stage() + Stage() + Stage(), "one to three stages"},
+             {"stage\n  danger\n  wrong 🐈\n", "levels/01.level: line 2: 'correct' is missing"},
+             {Stage("wait 0", "  bought 🚀\n"), "line 11: the branch must act out the thing chosen"},
+             {Stage("cat go 1"), "line 5: there is no actor 'cat'"},
+             {Stage("dog yodel"), "there is no move 'yodel'"},
+             {Stage("dog go 1 tim=2"), "'tim=2' is not expected"},
+             {Stage("wait -1"), "the time is negative"},
+             {Stage("dog loop"), "the move uses itself"},
+             {Stage("dog become absent.svg"), "there is no picture"},
+             {Stage("dog say \"English only\""), "'russian' is missing"},
+         }) {
+        EXPECT_THAT([&] { Compile(stages); }, testing::ThrowsMessage<Engine::DataError>(testing::HasSubstr(message)));
+    }
+}
+
+} // namespace
+} // namespace Packer

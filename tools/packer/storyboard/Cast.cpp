@@ -1,0 +1,149 @@
+#include "tools/packer/storyboard/Cast.h"
+
+#include <fmt/format.h>
+
+namespace Packer {
+
+namespace {
+
+constexpr float HeroHeight = 2.2F;
+
+glm::vec2 MirrorOf(const Actor& actor) {
+    return {actor.mirrored ? -1 : 1, 1};
+}
+
+} // namespace
+
+Cast::Cast(Rig& rig, const Library& library) : _rig(rig), _library(library) {
+    _actors["hero"] = {.kind = Actor::Kind::Hero, .height = HeroHeight, .bone = "hero"};
+    _rig.SlotNamed("face").attachment = Track<std::string>("smile");
+
+    // The world holds everything but the camera, so moving it shakes the scene.
+    const Actor& world = _actors["world"] = {.kind = Actor::Kind::Viewpoint, .height = 0, .bone = "world"};
+    AddBones(world, "root");
+    _rig.BoneNamed("world").position = {0, Ground};
+    _rig.AddBone("hero", "world.spin");
+
+    // The game's camera closes in only while its target moves, so the target never quite rests.
+    const Actor& camera =
+        _actors["camera"] = {.kind = Actor::Kind::Viewpoint, .height = 0, .idle = "drift", .bone = "view"};
+    AddBones(camera, "root");
+    KeyIdle(camera, 0);
+    _rig.AddBone("camera", "view.spin");
+}
+
+Actor* Cast::Find(std::string_view name) {
+    const auto found = _actors.find(name);
+    return found == _actors.end() ? nullptr : &found->second;
+}
+
+void Cast::AddProp(const std::string& name, Actor prop, std::optional<float> time) {
+    Actor& added = _actors[name] = std::move(prop);
+    Hang(added);
+    KeyPicture(added, time.value_or(0));
+}
+
+void Cast::NextStage(float distance, float time) {
+    for (auto& [name, actor] : _actors) {
+        actor.place.x -= name == "world" ? 0 : distance;
+        if (actor.kind == Actor::Kind::Prop) {
+            actor.idle.clear();
+            KeyIdle(actor, time);
+        }
+    }
+    std::erase_if(_actors, [](const auto& entry) { return entry.second.kind == Actor::Kind::Prop; });
+    _origin += distance;
+}
+
+void Cast::Go(Actor& actor, std::optional<float> x, std::optional<float> y, const Span& span) {
+    const glm::vec2 from = std::exchange(actor.place, {x.value_or(actor.place.x), y.value_or(actor.place.y)});
+    if (x) {
+        _rig.BoneNamed(actor.bone).translate.Change(span, {OriginOf(actor) + *x, 0});
+    }
+    if (y) {
+        _rig.BoneNamed(actor.bone + ".lift").translate.Change(span, {0, *y});
+    }
+    for (const std::string& name : actor.carried) {
+        Actor& load = _actors.at(name);
+        const glm::vec2 to = load.place + actor.place - from;
+        Go(load, x ? std::optional(to.x) : x, y ? std::optional(to.y) : y, span);
+    }
+}
+
+void Cast::KeySize(const Actor& actor, const Span& span) {
+    _rig.BoneNamed(actor.bone + ".lift").scale.Change(span, actor.stretch * actor.zoom);
+}
+
+void Cast::KeyTurn(const Actor& actor, const Span& span) {
+    _rig.BoneNamed(actor.bone + ".spin").rotate.Change(span, actor.degrees);
+}
+
+void Cast::KeyMirror(const Actor& actor, float time) {
+    _rig.BoneNamed(actor.bone + ".spin").scale.Change({time}, MirrorOf(actor));
+}
+
+void Cast::KeyColor(const Actor& actor, const Span& span) {
+    if (actor.kind == Actor::Kind::Prop) {
+        _rig.SlotNamed(actor.bone).color.Change(span, actor.color);
+    } else if (actor.kind == Actor::Kind::Hero) {
+        for (const std::string& slot : _library.heroSlots) {
+            // His face stays readable under soot or frost.
+            _rig.SlotNamed(slot).color.Change(span, slot == "face" ? glm::vec4(1, 1, 1, actor.color.a) : actor.color);
+        }
+    }
+}
+
+void Cast::KeyIdle(const Actor& actor, float time) {
+    _rig.BoneNamed(actor.bone + ".idle").idle.Change({time}, actor.idle);
+}
+
+void Cast::KeyPicture(const Actor& prop, float time) {
+    Rig::Slot& slot = _rig.SlotNamed(prop.bone);
+    slot.pictures[prop.picture] = prop.pictureSize;
+    slot.attachment.Change({time}, prop.picture);
+    _pictures.insert(prop.picture);
+}
+
+void Cast::Rehang(Actor& prop, float time) {
+    _rig.SlotNamed(prop.bone).attachment.Change({time}, "");
+    _rig.BoneNamed(prop.bone + ".idle").idle.Change({time}, "");
+    Hang(prop);
+    KeyPicture(prop, time);
+    KeyIdle(prop, time);
+}
+
+void Cast::Strike(const Pose& pose, const Span& span) {
+    for (const auto& [bone, degrees] : pose.angles) {
+        _rig.BoneNamed(bone).rotate.Change(span, degrees);
+    }
+    _rig.BoneNamed("hip").translate.Change(span, {0, -pose.drop});
+}
+
+void Cast::ShowFace(const std::string& face, float time) {
+    _rig.SlotNamed("face").attachment.Change({time}, face);
+}
+
+void Cast::AddBones(const Actor& actor, const std::string& parent) {
+    const std::string& name = actor.bone;
+    _rig.AddBone(name, parent).translate = Track(glm::vec2(OriginOf(actor) + actor.place.x, 0));
+    Rig::Bone& lift = _rig.AddBone(name + ".lift", name);
+    lift.translate = Track(glm::vec2(0, actor.place.y));
+    lift.scale = Track<glm::vec2>(actor.stretch * actor.zoom);
+    _rig.AddBone(name + ".idle", name + ".lift");
+    Rig::Bone& spin = _rig.AddBone(name + ".spin", name + ".idle", {0, actor.height / 2});
+    spin.rotate = Track<float>(actor.degrees);
+    spin.scale = Track<glm::vec2>(MirrorOf(actor));
+}
+
+void Cast::Hang(Actor& prop) {
+    // Numbered, since slots of one order are drawn by name: later props lie in front of earlier ones.
+    prop.bone = fmt::format("prop{:03}", ++_propCount);
+    AddBones(prop, prop.holder.empty() ? "world.spin" : prop.holder);
+    _rig.SlotNamed(prop.bone) = {.bone = prop.bone + ".spin", .order = prop.order, .color = Track(prop.color)};
+}
+
+float Cast::OriginOf(const Actor& actor) const {
+    return actor.holder.empty() && actor.bone != "world" ? _origin : 0;
+}
+
+} // namespace Packer

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "tools/packer/storyboard/Library.h"
+#include "tools/packer/storyboard/Rig.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Packer {
+
+/// Someone or something in a level, as it will be once the lines so far are acted. Its place is that of its feet,
+/// counted from the middle of the stage's ground.
+struct Actor {
+    enum class Kind { Hero, Prop, Viewpoint };
+
+    Kind kind = Kind::Prop;
+    glm::vec2 place{0};
+    float height = 1; ///< At a zoom of 1.
+    float zoom = 1;
+    glm::vec2 stretch{1};
+    float degrees = 0;
+    bool mirrored = false;
+    glm::vec4 color{1};
+    std::string idle;
+
+    std::string picture;
+    glm::vec2 pictureSize{1};
+    int order = 0;
+    std::string holder; ///< The hero's bone that the prop hangs on, if any. Its place then counts from there.
+    std::vector<std::string> carried;
+
+    /// The first of its four bones: for x; ".lift" for y and size; ".idle"; and ".spin" around its middle.
+    std::string bone;
+
+    float Size() const { return height * zoom; }
+
+    /// 1 for right and -1 for left. The hero is drawn looking right, and props looking left.
+    float Facing() const { return (kind == Kind::Hero) != mirrored ? 1 : -1; }
+};
+
+/// The actors of a level. Each change to one is keyed into the rig.
+class Cast {
+public:
+    using Actors = std::map<std::string, Actor, std::less<>>;
+
+    /// Where the ground lies on the screen, whose middle is 0.
+    static constexpr float Ground = -1.5F;
+
+    /// Begins with "hero", "camera" and "world".
+    Cast(Rig& rig, const Library& library);
+
+    Actors& All() { return _actors; }
+    Actor& Hero() { return _actors.at("hero"); }
+    Actor* Find(std::string_view name);
+
+    /// The stage's middle, in the skeleton.
+    float Origin() const { return _origin; }
+
+    /// Every picture that a prop has shown.
+    const std::set<std::string>& Pictures() const { return _pictures; }
+
+    /// The prop is there from the given time on, or with none from the start of the level.
+    void AddProp(const std::string& name, Actor prop, std::optional<float> time);
+
+    /// Dismisses the props, and moves the stage's middle to the right.
+    void NextStage(float distance, float time);
+
+    /// Moves along the given axes, together with all that the actor carries.
+    void Go(Actor& actor, std::optional<float> x, std::optional<float> y, const Span& span);
+
+    /// Each keys what has been written to the actor's members of that kind.
+    void KeySize(const Actor& actor, const Span& span);
+    void KeyTurn(const Actor& actor, const Span& span);
+    void KeyMirror(const Actor& actor, float time);
+    void KeyColor(const Actor& actor, const Span& span);
+    void KeyIdle(const Actor& actor, float time);
+    void KeyPicture(const Actor& prop, float time);
+
+    /// Gives a prop new bones and a new slot, after a change of its holder or its order.
+    void Rehang(Actor& prop, float time);
+
+    void Strike(const Pose& pose, const Span& span);
+    void ShowFace(const std::string& face, float time);
+
+private:
+    void AddBones(const Actor& actor, const std::string& parent);
+    void Hang(Actor& prop);
+    float OriginOf(const Actor& actor) const;
+
+    Rig& _rig;
+    const Library& _library;
+    Actors _actors;
+    std::set<std::string> _pictures;
+    float _origin = 0;
+    int _propCount = 0;
+};
+
+} // namespace Packer

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "tools/packer/storyboard/Cast.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Packer {
+
+struct Phrase {
+    std::string english;
+    std::string russian;
+};
+
+/// What the lines of a level have asked for beyond its skeleton.
+struct Extras {
+    std::vector<Phrase> bubbles;
+    std::vector<Phrase> captions;
+    std::vector<std::string> keepsakes; ///< Pictures.
+};
+
+/// Acts the lines of a storyboard: it unfolds the library's moves into the few built-in verbs, and has the cast carry
+/// those out. docs/levels.md describes the language.
+class Director {
+public:
+    /// An actor beyond this distance from the stage's middle, by half its size, is out of sight on any screen.
+    static constexpr float HalfView = 3.75F;
+
+    Director(int levelNumber, Rig& rig, Cast& cast, const Library& library);
+
+    /// Acts the lines from the given time, and gives the time when they have ended.
+    float Act(const std::vector<Block>& lines, float start);
+
+    /// Acts a "prop" line. With no time, the prop is there before the hero comes.
+    void AddProp(const Line& line, std::optional<float> time, float stageStart);
+
+    /// Takes away the bubble and the caption that are showing.
+    void Hush(float time);
+
+    /// The content path of a picture, or the emoji itself.
+    std::string PictureNamed(const std::string& word, const Line& line) const;
+
+    float Number(const std::string& word, const Line& line) const;
+    const Extras& GetExtras() const { return _extras; }
+
+private:
+    /// One line's call of a verb.
+    struct Cue {
+        Actor& actor;
+        Words& words;
+        float start;
+    };
+
+    float ActLine(const Line& line, float start);
+    float ActMove(const Block& move, const Line& call, float start);
+    std::optional<float> LookUp(std::string_view name) const;
+    std::optional<float> OptionalNumber(const std::optional<std::string>& word, const Line& line) const;
+    float TakeNumber(Words& words, std::string_view name, std::optional<float> fallback = std::nullopt) const;
+    Span TakeSpan(Cue cue, float length = 0) const;
+    glm::vec2 SizeOf(const std::string& picture, float height) const;
+    const Pose& PoseNamed(std::string_view name, const Line& line) const;
+    float Caption(Words& words, float start);
+
+    // The built-in verbs. Each gives its end.
+    float Go(Cue cue);
+    float Turn(Cue cue);
+    float Stretch(Cue cue);
+    float Size(Cue cue);
+    float Look(Cue cue);
+    float Fade(Cue cue);
+    float Tint(Cue cue);
+    float Become(Cue cue);
+    float Layer(Cue cue);
+    float Idle(Cue cue);
+    float Face(Cue cue);
+    float Strike(Cue cue);
+    float Cycle(Cue cue);
+    float Attach(Cue cue);
+    float Detach(Cue cue);
+    float Carry(Cue cue);
+    float Release(Cue cue);
+    float Say(Cue cue);
+    float Keep(Cue cue);
+
+    int _levelNumber;
+    Rig& _rig;
+    Cast& _cast;
+    const Library& _library;
+    Extras _extras;
+    int _moveCount = 0;
+    int _moveDepth = 0;
+};
+
+} // namespace Packer
