@@ -4,6 +4,7 @@
 #include "engine/ui/Popup.h"
 #include "game/level/flow/LevelScene.h"
 #include "game/level/ui/LevelChooseButtonUi.h"
+#include "game/services/ads/AdController.h"
 #include "tools/autoplay/Gestures.h"
 #include "tools/autoplay/Step.h"
 
@@ -88,7 +89,21 @@ void Next(Player& player, const Arguments&) {
     TapUntil(player, isInNextLevel, "next level", [] { return FindInReach(WayOn); });
 }
 
+void Reach(Player& player, const Arguments& arguments) {
+    const std::string_view path[] = {arguments[0]};
+    TapUntil(player, [&] { return FindInReach(path) != nullptr; }, path[0]);
+    Tap(player, *FindInReach(path));
+}
+
+void WatchVideo(Player& player, const Arguments& arguments) {
+    TapUntil(player, AdController::RewardedVideoIsReady, "video");
+    Reach(player, arguments);
+    Tap(player, WaitUntilInReach(player, "SheetAd/Close"));
+}
+
 const StepTable Steps = {
+    {"reach PATH", Reach},
+    {"video PATH", WatchVideo},
     {"choose correct", [](Player& player, const Arguments&) { Choose(player, ChooseType::CORRECT); }},
     {"choose wrong", [](Player& player, const Arguments&) { Choose(player, ChooseType::WRONG); }},
     {"choose ad", [](Player& player, const Arguments&) { Choose(player, ChooseType::AD); }},

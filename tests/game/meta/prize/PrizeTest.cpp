@@ -1,0 +1,49 @@
+#include "engine/ui/Popup.h"
+#include "game/meta/prize/PrizeController.h"
+#include "tests/game/meta/MetaTest.h"
+
+namespace Tamberlo::Game {
+
+namespace {
+
+struct PrizeTest : MetaTest {
+    static PrizeController& Prize() { return PrizeController::Instance(); }
+};
+
+TEST_F(PrizeTest, TheStreakWaitsAtThreeUntilThePrizeIsOffered) {
+    PlayerPrefsHelper::SetInt("completedLevelsForPrize", 7);
+    LaunchIntoLobby();
+    EXPECT_TRUE(Prize().PrizeIsReady());
+    Prize().AddLevelToComplete();
+    EXPECT_TRUE(Prize().PrizeIsReady());
+    UserData profile = Profile();
+    profile.completedLevelsForPrize = 4;
+    Receive(profile);
+    EXPECT_EQ(Prize().GetPrizeProgress(), 1);
+
+    int closed = 0;
+    Engine::Owner listener;
+    Bus().OnPrizePopupClosed.Receive.Add(&listener, [&] { ++closed; });
+    Engine::Popup::Show("PopupReceivePrize");
+    Tap("PopupReceivePrize/Skip");
+    RunFor(1s);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(Prize().PrizeIsReady());
+    EXPECT_EQ(Prize().GetPrizeInd(), 18);
+}
+
+TEST_F(PrizeTest, OwnedPrizesArePassedOverAndSkippedOnesComeBackAfterTheLast) {
+    PlayerPrefsHelper::SetString("boughtItems", "[1,2,3,4,5,6,7,8,9,13,30]");
+    LaunchIntoLobby();
+    std::vector<int> offered;
+    for (int prize = Prize().GetPrizeInd(); prize != 0; prize = Prize().GetPrizeInd()) {
+        offered.push_back(prize);
+        PrizeController::SkipPrize();
+    }
+    EXPECT_THAT(offered, testing::ElementsAre(18, 26, 14, 21, 24, 16, 20));
+    EXPECT_EQ(Prize().GetPrizeInd(), 18);
+}
+
+} // namespace
+
+} // namespace Tamberlo::Game
