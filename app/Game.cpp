@@ -2,6 +2,7 @@
 
 #include "engine/core/Loop.h"
 #include "engine/core/Settings.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Folders.h"
 #include "platform/desktop/DesktopSdks.h"
@@ -18,7 +19,7 @@ Game::Game(const Options& options, std::shared_ptr<Engine::Clock> clock, std::op
     Engine::Log::SetVerboseConsole(options.verbose);
     Engine::Application::QuitOnSignals();
     if (options.window) {
-        _window.emplace(Info().name);
+        _window.emplace(Info().name).SetIcon(Engine::Picture::Load("art/icon.svg"));
     }
     if (!options.settingsFile.empty()) {
         Engine::Settings::OverlayFile(options.settingsFile);

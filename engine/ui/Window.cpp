@@ -3,6 +3,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Input.h"
 
@@ -78,6 +79,13 @@ public:
                     SDL_DestroyRenderer) {
         _blendsPremultiplied = SDL_SetRenderDrawBlendMode(_renderer.get(), _premultiplied) == 0;
         SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
+    }
+
+    void SetIcon(Bitmap icon) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            icon.Row(0), icon.Width(), icon.Height(), 32, icon.Width() * int{sizeof(Pixel)}, SDL_PIXELFORMAT_ARGB8888);
+        SDL_SetWindowIcon(_window.get(), surface);
+        SDL_FreeSurface(surface);
     }
 
     void PollEvents() {
@@ -231,5 +239,9 @@ Window::Window(const std::string& title) : _native(std::make_unique<Native>(titl
 }
 
 Window::~Window() = default;
+
+void Window::SetIcon(const Picture& picture) {
+    _native->SetIcon(picture.Rasterise({128, 128}));
+}
 
 } // namespace Engine

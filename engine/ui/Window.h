@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Picture;
+
 /// The game's resizable window. While it exists it shows each frame, and hands the mouse, touches and keys to Input.
 /// Minimising it pauses the application, and closing it quits.
 class Window : public Owner {
@@ -14,6 +16,8 @@ public:
     /// Opens upright, as large as the desktop allows. Throws when there is no display.
     explicit Window(const std::string& title);
     ~Window() override;
+
+    void SetIcon(const Picture& picture);
 
 private:
     class Native;
