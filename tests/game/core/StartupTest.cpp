@@ -35,6 +35,21 @@ protected:
     }
 };
 
+TEST_F(StartupTest, ANewPlayerGoesStraightIntoTheFirstLevel) {
+    Launch();
+
+    ExpectOnlyTheFirstLevel();
+    EXPECT_EQ(PlayerPrefsHelper::GetInt("appStarted"), 1);
+    EXPECT_EQ(Engine::Json::parse(Engine::Prefs::GetString("StoryEndPopupShownList")).size(), 30u);
+}
+
+TEST_F(StartupTest, AProfileThatArrivesMeanwhileDoesNotOpenTheLobbyOverIt) {
+    Launch();
+    Bus().OnUserDataUpdated.Send({.isValid = true, .lastOpenedLevel = 4});
+
+    ExpectOnlyTheFirstLevel();
+}
+
 TEST_F(StartupTest, AReturningPlayerGetsTheLobby) {
     SetProgress(4);
     LaunchIntoLobby();

@@ -12,6 +12,54 @@ namespace {
 
 using LobbyTest = Testing::GameTest;
 
+TEST_F(LobbyTest, PlayStartsTheCurrentLevel) {
+    SetProgress(3, 5);
+    LaunchIntoLobby();
+    EXPECT_EQ(TextOf("LevelNumber"), "Level 3");
+
+    Tap("Play");
+
+    WaitForScene("LoadableLevel3");
+    EXPECT_TRUE(RunUntil([] { return !IsActive("PopupShutter") && !IsActive("CoinCounter/Currency"); }, 2s));
+}
+
+TEST_F(LobbyTest, ALevelBeyondTheContentIsComingSoon) {
+    SetLevelCount(4);
+    SetProgress(5);
+    LaunchIntoLobby();
+
+    Tap("Play");
+    Tap("PopupComingSoon/Ok");
+    Tap("Levels");
+    Tap("LevelList/Level5");
+    Tap("PopupComingSoon/Ok");
+    Tap("LevelList/Level4");
+
+    WaitForScene("LevelCoreScene");
+}
+
+TEST_F(LobbyTest, TheSelectorOpensAtTheCurrentLevelAndStartsOnlyOpenOnes) {
+    SetLevelCount(1000);
+    SetProgress(500, 502);
+    LaunchIntoLobby();
+
+    Tap("Levels");
+    for (const char* look : {"Level499/Completed", "Level500/Current", "Level502/Completed", "Level503/Locked"}) {
+        EXPECT_TRUE(IsActive(look)) << look;
+    }
+    Tap("Level503");
+    Tap("PopupLevelLocked/Ok");
+    EXPECT_EQ(GameState::Instance().CurrentLevel(), 500);
+    EXPECT_FALSE(IsActive("CoinCounter/Currency"));
+
+    Tap("LevelsView/Back");
+    EXPECT_TRUE(IsActive("CoinCounter/Currency"));
+    Tap("Levels");
+    Tap("Level502");
+    EXPECT_EQ(PlayerPrefsHelper::GetInt("currentLevel"), 502);
+    WaitForScene("LevelCoreScene");
+}
+
 TEST_F(LobbyTest, EachButtonFollowsItsRule) {
     struct Case {
         const char* button;
