@@ -52,8 +52,8 @@ void GameTest::SetProgress(int level, int lastOpened) {
     PlayerPrefsHelper::SetInt(PrefsKeys::LAST_OPENED_LEVEL_KEY, std::max(level, lastOpened));
 }
 
-void GameTest::Launch() {
-    Device::SetReachability(Reachability::NotReachable);
+void GameTest::Launch(Reachability network) {
+    Device::SetReachability(network);
     Owner listener;
     bool loaded = false;
     EventController::AddListener<EventMessage::OnGameLoaded>(&listener, [&] { loaded = true; });
@@ -61,8 +61,8 @@ void GameTest::Launch() {
     Await([&] { return loaded; }, [] { return "the game did not start"; });
 }
 
-void GameTest::LaunchIntoLobby() {
-    Launch();
+void GameTest::LaunchIntoLobby(Reachability network) {
+    Launch(network);
     WaitForScene(SceneNames::Lobby);
     Await([] { return !IsActive("StartView"); }, [] { return "the start view stays"; });
 }

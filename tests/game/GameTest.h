@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Device.h"
 #include "engine/core/Json.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/EngineTest.h"
@@ -27,9 +28,9 @@ protected:
     void SetProgress(int level, int lastOpened = 0);
 
     /// Starts the game, and steps until the singletons of "Main" have had their first frame.
-    void Launch();
+    void Launch(Engine::Reachability network = Engine::Reachability::NotReachable);
     /// Launches a returning player, and steps until the lobby is in full view.
-    void LaunchIntoLobby();
+    void LaunchIntoLobby(Engine::Reachability network = Engine::Reachability::NotReachable);
 
     // Each of these waits for what it needs, and throws when that never comes.
 

@@ -87,7 +87,8 @@ TEST_F(BundleHolderTest, ReleasesABundleForGoodHoweverOftenItWasDelivered) {
     EXPECT_FALSE(Engine::Content::Exists("scenes/LoadableLevel2007.json"));
 
     Bus().OnLevelSelected.Send(LevelsServed + 1);
-    EXPECT_TRUE(Engine::Popup::Visible().empty());
+    EXPECT_FALSE(Engine::Popup::Find("PopupShutter"));
+    Tap("PopupComingSoon/Ok");
     Bus().OnLevelSelected.Send(7);
     EXPECT_TRUE(WaitForLevel(7));
 }

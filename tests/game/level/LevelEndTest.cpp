@@ -88,6 +88,7 @@ TEST_F(LevelEndTest, RestartFetchesTheLevelAgainWhenTheNextOneHasTakenItsPlace) 
 }
 
 TEST_F(LevelEndTest, TheHighestLevelThereCanBeIsReplayedAndThenEndsTheContent) {
+    SetRemoteConfig({{"premiumEnabled", false}});
     SaveTable(TableOf(1000));
     ServeTable("");
     WinAt(1000);
@@ -126,13 +127,13 @@ TEST_F(LevelEndTest, TheOfferAndTheChaptersCloseEachShowOnceEvenWithADamagedList
     EXPECT_TRUE(WaitForLevel(6));
 }
 
-TEST_F(LevelEndTest, APlayerWhoHasNeverSeenTheMarketIsTakenThereOnceHeCanAffordSomething) {
+TEST_F(LevelEndTest, APlayerWithCoinsWhoHasNeverSeenTheMarketIsTakenToTheLobby) {
     PlayerPrefsHelper::SetInt("tutor", 1);
     WinAt(7);
     Currency::Instance().Set(5000, false);
-    Tap("PopupWin/Continue");
-    ExpectTheLobby();
+    Press("PopupWin/Continue");
     EXPECT_EQ(PlayerPrefsHelper::GetInt("tutor"), 0);
+    ExpectTheLobby();
 }
 
 TEST_F(LevelEndTest, ADuePrizeComesBeforeTheButtons) {

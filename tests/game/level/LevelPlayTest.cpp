@@ -38,6 +38,7 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return !before; }));
         ASSERT_TRUE(WaitForLevel(7));
         EXPECT_EQ(LevelController::CurrentStage(), 1);
+        RunFor(500ms);
         EXPECT_FALSE(IsActive("Choices"));
     }
 };

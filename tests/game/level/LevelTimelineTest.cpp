@@ -23,7 +23,7 @@ std::vector<AnimationLevelSegmentData> Read(std::string_view names, std::vector<
 }
 
 TEST(LevelTimeline, ReadsEachDecisionPointOverTheStoredOnes) {
-    const auto segments = Read("jump_exit choice jump_fail jump_correct jump_exit choice jump_ad jump_correct",
+    const auto segments = Read("other choice jump_fail jump_correct jump_exit choice jump_ad jump_correct",
                                {{.adStartTime = 42}});
     ASSERT_EQ(segments.size(), 2u);
     EXPECT_FLOAT_EQ(segments[0].waitStartTime, 2.017f);
