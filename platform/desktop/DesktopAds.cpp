@@ -64,6 +64,7 @@ Engine::Task<bool> DesktopFullscreenAds::Play(AdInfo ad) {
         Engine::Settings::GetDouble(rewarded ? "desktop.ads.rewardedSeconds" : "desktop.ads.interstitialSeconds"));
     const Engine::Seconds end = Engine::Time::Real() + length;
     Sheet sheet("SheetAd");
+    sheet.FreezeGame();
     while (true) {
         const double secondsLeft = std::ceil((end - Engine::Time::Real()).count());
         const bool playing = secondsLeft > 0;
