@@ -32,23 +32,25 @@ int MultiplierGauge::MultiplierAt(float x, bool doubled) {
 }
 
 void MultiplierGauge::Describe(Engine::Fields& fields) {
-    fields.Required("arrow", _arrow)("multiplierTexts", _multiplierTexts);
-    fields("bound", _bound)("sweepTime", _sweepTime);
+    fields.Required("arrow", _adMultiplierArrow)("multiplierTexts", _multiplierTexts);
+    fields("bound", _adArrowBound)("sweepTime", _adArrowTweenTime);
 }
 
-void MultiplierGauge::Sweep(int baseReward, bool doubled, Engine::Ref<Engine::Text> amountText) {
+void MultiplierGauge::TweenAdsArrow(int baseReward, bool doubled, Engine::Ref<Engine::Text> amountText) {
     for (int label = 0; const auto& text : _multiplierTexts) {
         text->SetText(fmt::format("x{}", MultiplierOf(std::abs(label++ - CentreLabel), doubled)));
     }
     amountText->SetText(fmt::to_string(baseReward));
-    _arrow->SetAnchoredPosition({-_bound, _arrow->AnchoredPosition().y});
+    _adMultiplierArrow->SetAnchoredPosition({-_adArrowBound, _adMultiplierArrow->AnchoredPosition().y});
 
     const auto moveArrow = [=, this](float x) {
-        _arrow->SetAnchoredPosition({x, _arrow->AnchoredPosition().y});
-        _amount = baseReward * MultiplierAt(x, doubled);
-        amountText->SetText(fmt::to_string(_amount));
+        _adMultiplierArrow->SetAnchoredPosition({x, _adMultiplierArrow->AnchoredPosition().y});
+        _finalMoneyReward = baseReward * MultiplierAt(x, doubled);
+        amountText->SetText(fmt::to_string(_finalMoneyReward));
     };
-    _tweener = Engine::Tween(this).To(-_bound, _bound, _sweepTime, moveArrow).Loop(Engine::Tween::Forever, true);
+    _tweener = Engine::Tween(this)
+                   .To(-_adArrowBound, _adArrowBound, _adArrowTweenTime, moveArrow)
+                   .Loop(Engine::Tween::Forever, true);
 }
 
 } // namespace Tamberlo::Game

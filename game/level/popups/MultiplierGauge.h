@@ -19,22 +19,22 @@ public:
     static int MultiplierAt(float x, bool doubled);
 
     /// Starts the arrow, and keeps `amountText` at what it points to.
-    void Sweep(int baseReward, bool doubled, Engine::Ref<Engine::Text> amountText);
+    void TweenAdsArrow(int baseReward, bool doubled, Engine::Ref<Engine::Text> amountText);
     void Pause() { _tweener.Pause(); }
     void Resume() { _tweener.Resume(); }
     void Stop() { _tweener.Kill(); }
 
     /// The level's reward in all, by where the arrow is; 0 until it has moved.
-    int Amount() const { return _amount; }
+    int Amount() const { return _finalMoneyReward; }
 
     void Describe(Engine::Fields& fields) override;
 
 private:
-    Engine::Ref<Engine::RectTransform> _arrow;
+    Engine::Ref<Engine::RectTransform> _adMultiplierArrow;
     std::vector<Engine::Ref<Engine::Text>> _multiplierTexts; ///< From left to right.
-    float _bound = 240;
-    Engine::Seconds _sweepTime{0.8};
-    int _amount = 0;
+    float _adArrowBound = 240;
+    Engine::Seconds _adArrowTweenTime{0.8};
+    int _finalMoneyReward = 0;
     Engine::Tween _tweener;
 };
 

@@ -165,7 +165,7 @@ void WinPopup::ShowRewards() {
     _adMultiText->SetText(fmt::format("x<size=80>{}", _questAdMultiplier));
     _adEarnedMoneyText->SetText(fmt::to_string(_questAdMultiplier * _baseMoneyReward));
     if (_isNewWindow) {
-        _gauge->Sweep(_baseMoneyReward, collection.IsCompleted(Quests::AdsWatched), _adRewardNewText);
+        _gauge->TweenAdsArrow(_baseMoneyReward, collection.IsCompleted(Quests::AdsWatched), _adRewardNewText);
     }
 }
 

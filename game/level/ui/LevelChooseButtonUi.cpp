@@ -27,7 +27,7 @@ void LevelChooseButtonUi::Describe(Engine::Fields& fields) {
     fields("goodResult", _goodResult)("badResult", _badResult);
 }
 
-void LevelChooseButtonUi::SetChoice(Engine::Picture picture, ChooseType type) {
+void LevelChooseButtonUi::SetChooseType(ChooseType type, Engine::Picture picture) {
     _chooseType = type;
     _image->SetPicture(std::move(picture));
     _background->SetColor(_defaultColor);
@@ -60,16 +60,13 @@ void LevelChooseButtonUi::OnPressed() {
     } else if (LevelController::HasVariantUsed()) {
         OnAdVariantUse();
     } else {
-        AdController::ShowRewardedVideo("SubLevelAction", Guard([this](bool success) {
-                                            // Another choice may have been taken before the video came up; a stage
-                                            // counts once.
-                                            OnAdCompeted(success && _button->IsInteractable());
-                                        }));
+        AdController::ShowRewardedVideo("SubLevelAction", Guard(&LevelChooseButtonUi::OnAdCompeted));
     }
 }
 
 void LevelChooseButtonUi::OnAdCompeted(bool success) {
-    if (success) {
+    // Another choice may have been taken before the video came up; a stage counts once.
+    if (success && _button->IsInteractable()) {
         WinPopup::NoteRewardedWatched();
         OnAdVariantUse();
     }

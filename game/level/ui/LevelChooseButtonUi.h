@@ -17,7 +17,7 @@ namespace Tamberlo::Game {
 class LevelChooseButtonUi : public Engine::Component {
 public:
     /// Gives the button its picture and role for a stage, untapped and unmarked.
-    void SetChoice(Engine::Picture picture, ChooseType type);
+    void SetChooseType(ChooseType type, Engine::Picture picture);
     ChooseType GetChooseType() const { return _chooseType; }
 
     /// Each acts only on a button of that role.
@@ -30,7 +30,7 @@ public:
 
 private:
     void OnPressed();
-    static void OnAdCompeted(bool success);
+    void OnAdCompeted(bool success);
     static void OnAdVariantUse();
 
     Engine::Ref<Engine::Image> _image;

@@ -25,9 +25,9 @@ void LevelUi::Describe(Engine::Fields& fields) {
 }
 
 void LevelUi::SetButtons(const LevelChooseVariants& variants) {
-    _chooseButtons[variants.isLeftCorrect ? Left : Right]->SetChoice(variants.correctVariant, ChooseType::CORRECT);
-    _chooseButtons[variants.isLeftCorrect ? Right : Left]->SetChoice(variants.wrongVariant, ChooseType::WRONG);
-    _chooseButtons[Bought]->SetChoice(variants.adVariant, ChooseType::AD);
+    _chooseButtons[variants.isLeftCorrect ? Left : Right]->SetChooseType(ChooseType::CORRECT, variants.correctVariant);
+    _chooseButtons[variants.isLeftCorrect ? Right : Left]->SetChooseType(ChooseType::WRONG, variants.wrongVariant);
+    _chooseButtons[Bought]->SetChooseType(ChooseType::AD, variants.adVariant);
     SetAdButtonActive(static_cast<bool>(variants.adVariant));
 }
 

@@ -26,9 +26,10 @@ TEST(LevelsData, KeepsTheFileOrderAndLetsUnknownMembersThrough) {
 }
 
 TEST(LevelsData, RefusesATableThatOffersNoLevel) {
-    for (const char* text : {"", "null", "{}", "{", R"({"levelLinks": {}, "levelCount": 3})",
-                             R"({"levelLinks": {"1": 1}})", R"({"levelLinks": {"1": 1}, "levelCount": -1})",
-                             R"({"levelLinks": {"one": 1}, "levelCount": 1})", R"({"levelLinks": [1], "levelCount": 1})"}) {
+    for (const char* text :
+         {"", "null", "{}", "{", R"({"levelLinks": {}, "levelCount": 3})", R"({"levelLinks": {"1": 1}})",
+          R"({"levelLinks": {"1": 1}, "levelCount": -1})", R"({"levelLinks": {"one": 1}, "levelCount": 1})",
+          R"({"levelLinks": [1], "levelCount": 1})"}) {
         EXPECT_FALSE(LevelsData::Parse(text, "table")) << text;
     }
 }
@@ -111,7 +112,8 @@ TEST_F(BundleHolderTest, ClosingTheDisconnectPopupCancelsTheSelection) {
     StartAt(7);
     Bus().OnLevelSelected.Send(7);
     Tap("PopupDisconnect/Close");
-    ASSERT_TRUE(RunUntil([] { return Engine::Scenes::IsLoaded("LobbyScene") && !Engine::Popup::Find("PopupShutter"); }));
+    ASSERT_TRUE(
+        RunUntil([] { return Engine::Scenes::IsLoaded("LobbyScene") && !Engine::Popup::Find("PopupShutter"); }));
 
     _refusedLevel = 0;
     BundleHolder::Instance().LoadCurrentLevel();

@@ -55,10 +55,10 @@ TEST_F(LevelPlayTest, TheStoryFollowsTheChoicesAndTheLastTapBooksTheWin) {
     EXPECT_TRUE(IsActive("Stage1/Done"));
 
     WaitForPopup("PopupWin");
-    EXPECT_THAT(TakeEvents(), ElementsAre("show_bubble_1", "ButtonsShow", "OnBtnFail", "Slip", "OnLevelEventEnd",
-                                          "ButtonsHide", "ShowFail", "ButtonsShow", "OnBtnCorrect", "OnLevelEventEnd",
-                                          "ButtonsHide", "Leave", "Follow", "ButtonsShow", "OnBtnCorrect",
-                                          "OnLevelEventEnd", "ButtonsHide", "ShowWinPopup"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("show_bubble_1", "ButtonsShow", "OnBtnFail", "Slip", "OnLevelEventEnd", "ButtonsHide",
+                            "ShowFail", "ButtonsShow", "OnBtnCorrect", "OnLevelEventEnd", "ButtonsHide", "Leave",
+                            "Follow", "ButtonsShow", "OnBtnCorrect", "OnLevelEventEnd", "ButtonsHide", "ShowWinPopup"));
     EXPECT_EQ(Currency::Instance().Count(), 50);
     EXPECT_EQ(FlawlessLevels(), 0);
     EXPECT_FALSE(IsActive("LevelCanvas/Progress"));

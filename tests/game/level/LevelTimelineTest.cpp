@@ -13,7 +13,8 @@ namespace {
 using testing::ElementsAre;
 
 /// The events are one second apart, from 1.
-std::vector<AnimationLevelSegmentData> Read(std::string_view names, std::vector<AnimationLevelSegmentData> segments = {}) {
+std::vector<AnimationLevelSegmentData> Read(std::string_view names,
+                                            std::vector<AnimationLevelSegmentData> segments = {}) {
     std::vector<Engine::AnimationEvent> events;
     for (const std::string_view name : Engine::Split(names, ' ')) {
         events.push_back({.time = static_cast<float>(events.size() + 1), .name = std::string(name)});
@@ -23,8 +24,8 @@ std::vector<AnimationLevelSegmentData> Read(std::string_view names, std::vector<
 }
 
 TEST(LevelTimeline, ReadsEachDecisionPointOverTheStoredOnes) {
-    const auto segments = Read("other choice jump_fail jump_correct jump_exit choice jump_ad jump_correct",
-                               {{.adStartTime = 42}});
+    const auto segments =
+        Read("other choice jump_fail jump_correct jump_exit choice jump_ad jump_correct", {{.adStartTime = 42}});
     ASSERT_EQ(segments.size(), 2u);
     EXPECT_FLOAT_EQ(segments[0].waitStartTime, 2.017f);
     EXPECT_EQ(segments[0].BranchStart(ChooseType::WRONG), 3);

@@ -39,7 +39,8 @@ TEST_F(StoryComponentsTest, PropsHangOnBonesAreLetGoAndComeBack) {
 }
 
 TEST_F(StoryComponentsTest, TheCharacterGoesToTheStartOfAStageThatHasOne) {
-    Make(R"({"name": "Hero", "components": {"CharPositionResetter": {"character": ".", "stageStartPositions": [1, 2]}}})");
+    Make(
+        R"({"name": "Hero", "components": {"CharPositionResetter": {"character": ".", "stageStartPositions": [1, 2]}}})");
     const std::pair<const char*, float> cues[] = {{"GOTO 2 stage", 2}, {"GOTO 3 stage", 2}, {"GOTO reset", 0}};
     for (const auto& [cue, position] : cues) {
         Send(cue);

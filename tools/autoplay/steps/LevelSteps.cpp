@@ -20,8 +20,9 @@ namespace {
 using Paths = std::span<const std::string_view>;
 
 /// The buttons that get a player past what may come up at any time.
-constexpr std::string_view Prompts[] = {"SheetAd/Close", "SheetConsent/Accept", "SheetReview/Close", "SheetNotifications/Dismiss", "PopupStoreReview/Cancel",
-                                        "PopupPolicy/Accept"};
+constexpr std::string_view Prompts[] = {"SheetAd/Close",           "SheetConsent/Accept",
+                                        "SheetReview/Close",       "SheetNotifications/Dismiss",
+                                        "PopupStoreReview/Cancel", "PopupPolicy/Accept"};
 
 /// The buttons that lead from a won level or the lobby into the next level, declining every offer.
 constexpr std::string_view WayOn[] = {
