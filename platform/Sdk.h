@@ -25,10 +25,16 @@ Implementation& Install(Args&&... args) {
     return installed;
 }
 
+/// The installed SDK of a kind that the game can do without; null when there is none.
+template <typename Interface>
+Interface* FindSdk() {
+    return Engine::Global<Detail::Installed<Interface>>().sdk.get();
+}
+
 /// The installed SDK of a kind, as in `Platform::Sdk<Platform::ISocialSdk>().ActivateApp()`.
 template <typename Interface>
 Interface& Sdk() {
-    const auto& sdk = Engine::Global<Detail::Installed<Interface>>().sdk;
+    Interface* sdk = FindSdk<Interface>();
     if (!sdk) {
         throw std::logic_error(std::string("No SDK is installed for ") + typeid(Interface).name());
     }

@@ -40,4 +40,9 @@ private:
     std::vector<StateChange> _changes;
 };
 
+constexpr std::string_view ToString(QuorinConfigLoadingStatistics::LoadingState state) {
+    constexpr std::string_view names[]{"NotStarted", "Initialization", "Loading", "Finished", "Cancelled"};
+    return names[static_cast<int>(state)];
+}
+
 } // namespace Corvane::Framework::Analytics
