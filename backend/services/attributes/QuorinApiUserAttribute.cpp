@@ -96,7 +96,8 @@ void QuorinApiUserAttribute<T>::DoSetValue(T val, SetCallback callback) {
 template <class T>
 void QuorinApiUserAttribute<T>::AddSetRequest(SetCallback callback) {
     _writeFailed = false;
-    auto noteOutcome = this->Guard([this](const std::string& errorCode) { _writeFailed = errorCode != QuorinErrorCodes::Ok; });
+    auto noteOutcome =
+        this->Guard([this](const std::string& errorCode) { _writeFailed = errorCode != QuorinErrorCodes::Ok; });
     _syncronizer->AddSetRequest(
         this->_quorinApi, this->Key(), this->_value,
         [noteOutcome, callback = std::move(callback)](const auto& errorCode, const auto& key, const auto& val) mutable {

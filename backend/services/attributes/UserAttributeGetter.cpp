@@ -35,7 +35,8 @@ QuorinObject ValuesByKey(const QuorinList& items) {
 
 } // namespace
 
-void UserAttributeGetter::GetUserAttribute(int userId, const std::string& key, GetUserAttributeCallback callback) const {
+void UserAttributeGetter::GetUserAttribute(int userId, const std::string& key,
+                                           GetUserAttributeCallback callback) const {
     RequestOne({{"userID", userId}, {"key", key}}, key, std::move(callback));
 }
 

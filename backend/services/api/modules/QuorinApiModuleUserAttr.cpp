@@ -29,8 +29,12 @@ bool QuorinApiModuleUserAttr::GetMulti(const std::vector<std::string>& keys, con
                                        const OptionalText& provider, const OptionalText& tag, int userID,
                                        const OptionalText& userName, GetMultiCallback callback) {
     return Send("attr.getMulti",
-                {{"keys", keys}, Optional("login", login), Optional("provider", provider), Optional("tag", tag),
-                 Optional("userID", userID), Optional("userName", userName)},
+                {{"keys", keys},
+                 Optional("login", login),
+                 Optional("provider", provider),
+                 Optional("tag", tag),
+                 Optional("userID", userID),
+                 Optional("userName", userName)},
                 std::move(callback), ErrorCode, "data", "key", "login", "provider", "tag", "userID", "userName");
 }
 

@@ -1,0 +1,159 @@
+#include "backend/services/logs/LogCapture.h"
+
+#include "backend/services/context/EngineTerminator.h"
+#include "backend/services/logs/DebugLogger.h"
+#include "backend/services/logs/LogRecord.h"
+#include "engine/core/Global.h"
+#include "engine/core/RealTimeHold.h"
+#include "engine/core/Strand.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Folders.h"
+
+#include <atomic>
+#include <mutex>
+
+namespace Corvane::Quorin {
+namespace {
+
+using Engine::LogType;
+using FinishedFile = std::optional<std::filesystem::path>;
+
+constexpr std::size_t MIN_BYTES_TO_FLUSH = 4096;
+
+std::int64_t UnixMilliseconds() {
+    return Engine::Time::UtcNow().time_since_epoch() / 1ms;
+}
+
+void Report(LogType type, const std::string& message) {
+    DebugLogger::Log(type, "[LogReporter] " + message);
+}
+
+} // namespace
+
+/// Lines gather under a lock that is never held while logging. All file work happens on a strand, so a file is never
+/// switched or deleted during a write.
+class LogCapture::Writer : public std::enable_shared_from_this<Writer> {
+public:
+    void Start() {
+        _listener = Engine::Log::AddListener(std::bind_front(&Writer::OnLogMessageReceived, shared_from_this()));
+        Post([this] { CreateNewFile(); });
+    }
+
+    Engine::Future<FinishedFile> SwitchFile() {
+        const Engine::Promise<FinishedFile> finished;
+        Post([this, finished, hold = Engine::RealTimeHold()] {
+            Flush();
+            finished.Set(_canWrite ? FinishedFile(_filePath) : std::nullopt);
+            CreateNewFile();
+        });
+        return finished.GetFuture();
+    }
+
+    /// For any thread. Only the first call does anything.
+    void StaticDispose() {
+        if (Detach()) {
+            Post([this] { DeleteFile(); });
+        }
+    }
+
+    /// False when the capture had ended already.
+    bool Detach() {
+        Engine::Log::RemoveListener(_listener);
+        return _canWrite.exchange(false);
+    }
+
+private:
+    void Post(std::function<void()> work) {
+        _strand.Post([self = shared_from_this(), work = std::move(work)] { work(); });
+    }
+
+    void OnLogMessageReceived(const Engine::LogLine& line) {
+        const std::string record = GetLogRecordJson(UnixMilliseconds(), line) + '\n';
+        std::unique_lock lock(_mutex);
+        const bool flushWasDue = _unwritten.size() >= MIN_BYTES_TO_FLUSH;
+        _unwritten += record;
+        const bool flushIsDue = _unwritten.size() >= MIN_BYTES_TO_FLUSH;
+        lock.unlock();
+        if (flushIsDue && !flushWasDue) {
+            Post([this] { Flush(); });
+        }
+    }
+
+    void Flush() {
+        std::unique_lock lock(_mutex);
+        const std::string records = std::exchange(_unwritten, {});
+        lock.unlock();
+        if (_canWrite && !Engine::Files::Append(_filePath, records)) {
+            Fail("IO Error writing to log file: " + _filePath.string());
+        }
+    }
+
+    void CreateNewFile() {
+        if (!_canWrite) {
+            return;
+        }
+        std::error_code error;
+        if (std::filesystem::create_directories(_folder, error); error) {
+            Fail("Failed to create cache directory: " + error.message());
+            return;
+        }
+        // Never the name of the file before, which is about to be uploaded.
+        _fileTime = std::max(UnixMilliseconds(), _fileTime + 1);
+        _filePath = _folder / fmt::format("log{}.txt", _fileTime);
+        std::filesystem::remove(_filePath, error);
+        if (Engine::Files::Append(_filePath, "")) {
+            Report(LogType::Log, "New temp log file created: " + _filePath.string());
+        } else {
+            Fail("IO Error creating log file: " + _filePath.string());
+        }
+    }
+
+    void DeleteFile() {
+        std::error_code error;
+        if (std::filesystem::remove(_filePath, error)) {
+            Report(LogType::Log, fmt::format("File {} deleted", _filePath.string()));
+        } else if (error) {
+            Report(LogType::Error, fmt::format("Failed to delete {}: {}", _filePath.string(), error.message()));
+        }
+    }
+
+    void Fail(const std::string& message) {
+        StaticDispose();
+        Report(LogType::Error, message);
+    }
+
+    const std::filesystem::path _folder = Engine::Folders::Temporary();
+    const Engine::Strand _strand;
+    int _listener = 0;
+    std::atomic<bool> _canWrite = true;
+
+    std::mutex _mutex;
+    std::string _unwritten;
+
+    // For the strand.
+    std::filesystem::path _filePath;
+    std::int64_t _fileTime = 0;
+};
+
+LogCapture& LogCapture::Instance() {
+    return Engine::Global<LogCapture>();
+}
+
+LogCapture::LogCapture() : _writer(std::make_shared<Writer>()) {
+    _writer->Start();
+    EngineTerminator::AddTarget(*this);
+}
+
+LogCapture::~LogCapture() {
+    _writer->Detach();
+}
+
+Engine::Future<FinishedFile> LogCapture::SwitchFile() {
+    return _writer->SwitchFile();
+}
+
+void LogCapture::Dispose() {
+    _writer->StaticDispose();
+}
+
+} // namespace Corvane::Quorin

@@ -1,0 +1,99 @@
+#include "backend/services/logs/LogSender.h"
+
+#include "backend/client/locator/LogUtil.h"
+#include "backend/client/locator/QuorinServices.h"
+#include "backend/services/context/QuorinContext.h"
+#include "backend/services/logs/DebugLogger.h"
+#include "backend/services/logs/LogRecord.h"
+#include "engine/core/Device.h"
+#include "engine/core/Strings.h"
+
+#include <istream>
+
+namespace Corvane::Quorin {
+namespace {
+
+using Engine::LogType;
+
+constexpr std::size_t LongestPortion = 204800;
+constexpr Engine::Seconds PortionTimeout = 5s;
+
+std::optional<std::string> ReadLine(std::istream& reader) {
+    std::string line;
+    return std::getline(reader, line) ? std::optional(std::move(line)) : std::nullopt;
+}
+
+std::string DescribeStatus(int code) {
+    const auto name = [code]() -> std::string_view {
+        switch (code) {
+        case 200: return "OK";
+        case 204: return "NoContent";
+        case 400: return "BadRequest";
+        case 401: return "Unauthorized";
+        case 403: return "Forbidden";
+        case 404: return "NotFound";
+        case 500: return "InternalServerError";
+        case 502: return "BadGateway";
+        case 503: return "ServiceUnavailable";
+        default: return "Other";
+        }
+    };
+    return fmt::format("{} {}", code, name());
+}
+
+void Report(LogType type, const std::string& message) {
+    DebugLogger::Log(type, "[LogSender] " + message);
+}
+
+} // namespace
+
+LogSender::LogSender(const QuorinContext* context) {
+    if (context) {
+        _apiKey = context->Config().ClientKey();
+        _url = context->Config().LogReporterUrl;
+        _connectionId = Engine::ParseNumber<int>(context->Communicator().ConnectionId()).value_or(0);
+        _userId = context->Auth().UserID();
+    }
+}
+
+Engine::Task<bool> LogSender::SendAsync(std::istream* reader) const {
+    if (_apiKey.empty() || _url.empty()) {
+        Report(LogType::Warning, "Invalid apiKey or url");
+        co_return false;
+    }
+    const std::unique_ptr<IHttpClient> client = QuorinServices::HttpClientFactory().CreateHttpClient();
+    client->SetAuthToken(_apiKey);
+    for (std::optional<std::string> line = ReadLine(*reader); line;) {
+        if (!co_await PostPortion(client.get(), GetPortionContent(*reader, line))) {
+            co_return false;
+        }
+    }
+    Report(LogType::Log, fmt::format("Sent successfully. UserId = {}, ConnectionId = {}", _userId, _connectionId));
+    co_return true;
+}
+
+std::string LogSender::GetPortionContent(std::istream& reader, std::optional<std::string>& line) const {
+    const Engine::AppInfo& app = Engine::AppInfo::Get();
+    std::string content = fmt::format(R"({{"connectionID":{},"userID":{},"version":"{}","platform":"{}","list":[{})",
+                                      _connectionId, _userId, Escape(app.version), Escape(app.platform), line.value());
+    for (line = ReadLine(reader); line && content.size() + line->size() <= LongestPortion; line = ReadLine(reader)) {
+        content += ',' + *line;
+    }
+    return content + "]}";
+}
+
+Engine::Task<bool> LogSender::PostPortion(IHttpClient* client, std::string content) const {
+    try {
+        const HttpClientResponse response = co_await client->PostJson(_url, std::move(content), PortionTimeout);
+        const std::string status = DescribeStatus(response.ResponseCode);
+        Report(LogType::Log, response.IsSuccess()
+                                 ? "Send log portion result code = " + status
+                                 : fmt::format("Failed posting log. Result code = {} {}", status, response.Error));
+        co_return response.IsSuccess();
+    } catch (...) {
+        Report(LogType::Error, "Error posting log portion: " + LogUtil::GetReducedException(std::current_exception()));
+        co_return false;
+    }
+}
+
+} // namespace Corvane::Quorin
