@@ -2,11 +2,14 @@
 
 #include "platform/Sdk.h"
 #include "platform/desktop/DesktopAds.h"
+#include "platform/desktop/DesktopAppUpdate.h"
 #include "platform/desktop/DesktopAssetDelivery.h"
 #include "platform/desktop/DesktopBilling.h"
 #include "platform/desktop/DesktopConsent.h"
 #include "platform/desktop/DesktopFirebase.h"
 #include "platform/desktop/DesktopNotifications.h"
+#include "platform/desktop/DesktopPerformanceTuner.h"
+#include "platform/desktop/DesktopPush.h"
 #include "platform/desktop/DesktopSharing.h"
 #include "platform/desktop/DesktopSocial.h"
 #include "platform/desktop/DesktopStoreReview.h"
@@ -16,10 +19,13 @@ namespace Platform {
 void InstallDesktopSdks() {
     Install<Engine::AssetDelivery, DesktopAssetDelivery>();
     Install<IAdMediationSdk, DesktopAds>();
+    Install<IAppUpdateSdk, DesktopAppUpdate>();
     Install<IBillingSdk, DesktopBilling>();
     Install<IConsentSdk, DesktopConsent>();
     Install<IFirebaseSdk, DesktopFirebase>();
     Install<ILocalNotificationsSdk, DesktopNotifications>();
+    Install<IPerformanceTunerSdk, DesktopPerformanceTuner>();
+    Install<IPushSdk, DesktopPush>();
     Install<ISharingSdk, DesktopSharing>();
     Install<ISocialSdk, DesktopSocial>();
     Install<IStoreReviewSdk, DesktopStoreReview>();

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Settings.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Content.h"
@@ -54,6 +55,8 @@ void GameTest::SetProgress(int level, int lastOpened) {
 
 void GameTest::Launch(Reachability network) {
     Device::SetReachability(network);
+    Settings::Set("desktop.ads.load", _adsFill ? "ok" : "fail");
+    Settings::Set("desktop.consent.required", _consentRequired);
     Owner listener;
     bool loaded = false;
     EventController::AddListener<EventMessage::OnGameLoaded>(&listener, [&] { loaded = true; });

@@ -27,6 +27,10 @@ protected:
     /// Stores the progress of a player who is about to play this level, and has opened those up to `lastOpened`.
     void SetProgress(int level, int lastOpened = 0);
 
+    /// Without these no ad fills and nobody is asked for consent, so that neither covers what a test wants to tap.
+    void LetAdsFill() { _adsFill = true; }
+    void RequireConsent() { _consentRequired = true; }
+
     /// Starts the game, and steps until the singletons of "Main" have had their first frame.
     void Launch(Engine::Reachability network = Engine::Reachability::NotReachable);
     /// Launches a returning player, and steps until the lobby is in full view.
@@ -54,6 +58,8 @@ private:
     void Await(const std::function<bool()>& condition, const std::function<std::string()>& complaint);
 
     bool _allowExceptions = false;
+    bool _adsFill = false;
+    bool _consentRequired = false;
 };
 
 } // namespace Testing

@@ -4,12 +4,25 @@ namespace Tamberlo::Game {
 
 ENGINE_COMPONENT(NotificationsManager);
 
-// There is no notification service to ask.
-
-void NotificationsManager::RefreshNotifications() {}
+void NotificationsManager::RefreshNotifications() {
+    if (_notificationsService) {
+        _notificationsService->RefreshNotifications();
+    }
+}
 
 bool NotificationsManager::GetNotificationsInitialized() const {
-    return false;
+    return _notificationsService && _notificationsService->Initialized();
+}
+
+void NotificationsManager::OnApplicationPause(bool paused) {
+    if (_notificationsService) {
+        _notificationsService->OnApplicationPause(paused);
+    }
+}
+
+void NotificationsManager::InitSingleton() {
+    Object().KeepAcrossLoads();
+    _notificationsService.emplace();
 }
 
 } // namespace Tamberlo::Game

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/core/MonoSingleton.h"
+#include "game/services/notifications/NotificationsService.h"
+
+#include <optional>
 
 namespace Tamberlo::Game {
 
@@ -11,8 +14,12 @@ public:
     void RefreshNotifications();
     bool GetNotificationsInitialized() const;
 
+    void OnApplicationPause(bool paused) override;
+
 private:
-    void InitSingleton() override { Object().KeepAcrossLoads(); }
+    void InitSingleton() override;
+
+    std::optional<NotificationsService> _notificationsService;
 };
 
 } // namespace Tamberlo::Game

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/Owner.h"
+
 namespace Tamberlo::Game {
 
 /// Asks for the player's approval of the privacy policy, when that is missing.
-class PolicyController {
+class PolicyController : public Engine::Owner {
 public:
     static PolicyController& Instance();
 
@@ -13,6 +15,8 @@ public:
     void StopWaitForPolicy() { _waitingForPolicy = false; }
 
 private:
+    Engine::Task<> AskUnlessApproved();
+
     bool _waitingForPolicy = false;
 };
 

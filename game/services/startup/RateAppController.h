@@ -4,7 +4,7 @@ namespace Tamberlo::Game {
 
 namespace RateAppController {
 
-/// Asks the store for its review dialog.
+/// Asks the player for stars, and a pleased one for a review in the store.
 void ShowRateAppDialog();
 
 } // namespace RateAppController

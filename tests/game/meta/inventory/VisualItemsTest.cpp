@@ -1,6 +1,7 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "game/meta/catalogue/Market.h"
 #include "game/meta/offers/OfferController.h"
+#include "platform/desktop/DesktopSdks.h"
 #include "tests/game/meta/MetaTest.h"
 
 namespace Tamberlo::Game {
@@ -39,6 +40,7 @@ TEST_F(VisualItemsTest, EmptyOrDamagedListsMeanTheStartItems) {
 }
 
 TEST_F(VisualItemsTest, GrantsBeforeTheCatalogueWaitForItAndLoseNothing) {
+    Platform::InstallDesktopSdks();
     PlayerPrefsHelper::SetString("boughtItems", "[1,2,3,4,5,6,7,8,9,10]");
     Market::Instance().SetEnabled(false);
     VisualItems::Instance();
