@@ -81,6 +81,17 @@ TEST_F(PremiumStoryTest, NothingStartsWithoutAnEpisodeToPlay) {
     EXPECT_FALSE(Stories().IsInStoryMode());
 }
 
+TEST_F(PremiumStoryTest, AnEpisodeThatCannotStartInsideALevelLeadsToTheLobby) {
+    SetProgress(1, 20);
+    PlayerPrefsHelper::SetString("premiumProgress", "[3]");
+    LaunchIntoLobby();
+    Tap("LobbyView/Play");
+    WaitForScene("LevelCoreScene");
+    Play(0);
+    WaitForScene("LobbyScene");
+    EXPECT_EQ(CurrentLevel(), 1);
+}
+
 } // namespace
 
 } // namespace Tamberlo::Game
