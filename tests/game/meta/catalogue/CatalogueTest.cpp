@@ -1,3 +1,4 @@
+#include "engine/animation/SkeletonAnimation.h"
 #include "game/core/GameFlags.h"
 #include "game/meta/catalogue/Market.h"
 #include "game/meta/catalogue/MarketItemsLoader.h"
@@ -17,6 +18,7 @@ using CatalogueTest = MetaTest;
 TEST_F(CatalogueTest, EveryItemHasAPictureAndAWayToGetIt) {
     LaunchIntoLobby();
     const Market& market = Market::Instance();
+    const Engine::SkeletonData& hero = Object("Lobby/Room/Hero").Get<Engine::SkeletonAnimation>()->GetSkeleton().Data();
     std::set<int> ids;
     std::set<std::string> startGroups;
     std::set<int> questItems;
@@ -35,6 +37,10 @@ TEST_F(CatalogueTest, EveryItemHasAPictureAndAWayToGetIt) {
                   method == DistributionMethod::PremiumStory);
         if (!Market::IsItemGroupSking(item->groupID)) {
             EXPECT_NO_THROW(Object("Lobby/Room/" + ItemName(item->groupID, item->id)));
+        } else if (method != DistributionMethod::StartItem) {
+            const std::string name = ItemName(item->groupID, item->id);
+            EXPECT_TRUE(hero.FindSkin("head/" + name) || hero.FindSkin("body/" + name) ||
+                        hero.FindSkin("foot/" + name));
         }
         if (method == DistributionMethod::StartItem) {
             EXPECT_TRUE(startGroups.insert(item->groupID).second);

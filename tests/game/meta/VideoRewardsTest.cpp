@@ -1,0 +1,69 @@
+#include "engine/ui/Popup.h"
+#include "game/meta/catalogue/Market.h"
+#include "game/services/ads/AdController.h"
+#include "tests/game/meta/MetaTest.h"
+
+namespace Tamberlo::Game {
+
+namespace {
+
+struct VideoRewardsTest : MetaTest {
+    VideoRewardsTest() { LetAdsFill(); }
+
+    void AskForVideo(std::string_view button) {
+        ASSERT_TRUE(RunUntil(AdController::RewardedVideoIsReady));
+        Tap(button);
+    }
+
+    void EndVideo(std::string_view button) {
+        Tap(button);
+        RunFor(1s);
+    }
+
+    void SetUp() override { LaunchIntoLobby(Engine::Reachability::ReachableViaLocalAreaNetwork); }
+};
+
+TEST_F(VideoRewardsTest, TheMarketGrantsTheItemThatTheVideoWasForAndOnlyAtItsEnd) {
+    Tap("Outfits");
+    AskForVideo("Sheet/skinHead_13");
+    EndVideo("SheetAd/Skip");
+    EXPECT_FALSE(Owns(13));
+
+    AskForVideo("Sheet/skinHead_13");
+    Bus().OnMarketItemClick.Send(*Market::Instance().GetItemById(12));
+    EndVideo("SheetAd/Close");
+    EXPECT_TRUE(Wears(13));
+    EXPECT_FALSE(Owns(12));
+}
+
+TEST_F(VideoRewardsTest, ARewardOutlivesItsPopup) {
+    struct Case {
+        std::string popup;
+        std::string firstTap;
+        std::string videoButton;
+        int coins;
+    };
+    const Case cases[] = {
+        {"PopupDailyReward", "Take", "Watch", 200},
+        {"PopupRobbery", "Safe3", "Safe1", 500},
+        {"PopupWinStory", "", "Watch", 400},
+        {"PopupReceivePrize", "", "Get", 0},
+    };
+    Clock().ShiftDate(5h);
+    for (const auto& [popup, firstTap, videoButton, coins] : cases) {
+        Engine::Popup::Show(popup);
+        if (!firstTap.empty()) {
+            Tap(popup + "/" + firstTap);
+        }
+        AskForVideo(popup + "/" + videoButton);
+        const int before = Coins();
+        Engine::Popup::Find(popup)->Object().Destroy();
+        EndVideo("SheetAd/Close");
+        EXPECT_EQ(Coins() - before, coins) << popup;
+    }
+    EXPECT_TRUE(Wears(13));
+}
+
+} // namespace
+
+} // namespace Tamberlo::Game
