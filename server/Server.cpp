@@ -1,12 +1,18 @@
 #include "server/Server.h"
 
 #include "engine/storage/Folders.h"
+#include "server/attributes/AttributeHandlers.h"
+#include "server/config/ConfigRoute.h"
 #include "server/content/ContentRoutes.h"
+#include "server/logs/LogRoute.h"
 
 namespace LocalServer {
 
 Server::Server(const ServerOptions& options) : _site(options.dataFolder) {
     AddContentRoutes(_site, Engine::Folders::Installation() / "served");
+    AddConfigRoute(_site, Engine::Folders::Installation() / "packed" / "remote_config_defaults.json");
+    AddLogRoute(_site, GetBackend());
+    AddAttributeHandlers(GetBackend(), _attributes, GetUsers());
     _backend.Start(options.onlyTransport);
     _site.Open();
 }

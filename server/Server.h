@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/attributes/Attributes.h"
 #include "server/backend/BackendService.h"
 #include "server/site/Site.h"
 
@@ -23,10 +24,12 @@ public:
     Site& GetSite() { return _site; }
     Backend& GetBackend() { return _backend.GetBackend(); }
     Users& GetUsers() { return _backend.GetUsers(); }
+    Attributes& GetAttributes() { return _attributes; }
 
 private:
     Site _site;
     BackendService _backend{_site};
+    Attributes _attributes{_site.Folder() / "attributes.db", GetUsers()};
 };
 
 } // namespace LocalServer

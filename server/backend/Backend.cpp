@@ -144,7 +144,7 @@ std::string Backend::Dispatch(const std::string& type, Call& call) {
 /// Only the first item of a batch carries the key, so a session that has shown it need not show it again.
 bool Backend::CheckClientKey(Call& call) const {
     if (const auto key = call.data.find("ckey"); key != call.data.end()) {
-        call.session.showedClientKey = key->is_string() && _clientKeys.contains(key->get<std::string>());
+        call.session.showedClientKey = key->is_string() && IsClientKey(key->get<std::string>());
     }
     return call.session.showedClientKey;
 }

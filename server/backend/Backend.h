@@ -46,6 +46,8 @@ public:
     /// Every request is appended to `requestLog`. A client must show one of `clientKeys` before it has logged in.
     Backend(std::filesystem::path requestLog, std::set<std::string> clientKeys);
 
+    bool IsClientKey(const std::string& key) const { return _clientKeys.contains(key); }
+
     /// Serves a message type from now on. A feature adds its handlers from a file of its own, as AuthHandlers does.
     void Handle(std::string type, Handler handler);
 

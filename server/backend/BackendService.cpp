@@ -30,13 +30,6 @@ Json LoadConfiguration(const std::filesystem::path& file) {
     return configuration;
 }
 
-std::string BearerToken(const WebRequest& request) {
-    constexpr std::string_view Scheme = "Bearer ";
-    const auto header = request.headers.find("authorization");
-    const bool present = header != request.headers.end() && header->second.starts_with(Scheme);
-    return present ? header->second.substr(Scheme.size()) : "";
-}
-
 } // namespace
 
 BackendService::BackendService(Site& site) : BackendService(site, LoadConfiguration(site.Folder() / "backend.json")) {}
@@ -85,7 +78,7 @@ int BackendService::OpenWebSocket() {
 void BackendService::OpenHttp() {
     _site.Https().Route("/test_connect.html", [](const WebRequest&) { return WebResponse{200, "ok", "text/html"}; });
     _site.Https().Route("/api/v1/request/", [this](const WebRequest& request) {
-        return WebResponse{.body = _http.Post(request.body, BearerToken(request))};
+        return WebResponse{.body = _http.Post(request.body, request.BearerToken())};
     });
 }
 

@@ -24,6 +24,10 @@ int Users::Create() {
     return static_cast<int>(Run("INSERT INTO users DEFAULT VALUES RETURNING id", {}).value());
 }
 
+bool Users::Exists(int userId) {
+    return Run("SELECT id FROM users WHERE id = ?", {userId}).has_value();
+}
+
 std::string Users::NameOf(int userId) {
     return "Player " + std::to_string(userId);
 }

@@ -32,6 +32,7 @@ public:
 
     /// The id of a new user.
     int Create();
+    bool Exists(int userId);
     static std::string NameOf(int userId);
     /// When the user was made, in Unix seconds.
     std::int64_t RegistrationTime(int userId);

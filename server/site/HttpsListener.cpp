@@ -180,6 +180,13 @@ void HttpsListener::ServeFolder(std::string prefix, std::filesystem::path folder
     });
 }
 
+std::string WebRequest::BearerToken() const {
+    constexpr std::string_view Scheme = "Bearer ";
+    const auto header = headers.find("authorization");
+    const bool present = header != headers.end() && header->second.starts_with(Scheme);
+    return present ? header->second.substr(Scheme.size()) : "";
+}
+
 WebResponse FileResponse(const std::filesystem::path& folder, const std::string& name) {
     auto content = Engine::Files::StaysInside(name) ? Engine::Files::Read(folder / name) : std::nullopt;
     return content ? WebResponse{200, std::move(*content), "application/octet-stream"} : NotFound();

@@ -16,6 +16,9 @@ struct WebRequest {
     std::string query;
     std::map<std::string, std::string> headers; ///< By their names in lower case.
     std::string body;
+
+    /// Empty when it has none.
+    std::string BearerToken() const;
 };
 
 struct WebResponse {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Json.h"
+#include "engine/storage/Database.h"
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+
+namespace LocalServer {
+
+class Users;
+
+/// Every user's profile values, in SQLite. For any thread.
+class Attributes {
+public:
+    Attributes(const std::filesystem::path& file, Users& users);
+
+    /// An object of all attributes. Those never written are 0, false or empty, but for "regTS". Throws for a user who
+    /// does not exist.
+    Engine::Json Of(int userId);
+
+    /// Stores an object of values, all or none, and moves "_version" and "_ts" on. Null stands for an empty value.
+    /// Throws for a key that is unknown or read-only, and for a value of the wrong type.
+    void Set(int userId, const Engine::Json& values);
+
+private:
+    Users& _users;
+    std::recursive_mutex _mutex;
+    std::unique_ptr<Engine::Database> _database;
+};
+
+} // namespace LocalServer
