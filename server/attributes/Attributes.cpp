@@ -14,11 +14,23 @@ using Engine::Json;
 
 /// The attributes that a client may write, each with its empty value.
 const Json& Writable() {
-    static const Json empty = {{"lastOpenedLevel", 0}, {"softCurrencyCount", 0}, {"hasPaid", false},
-        {"completedLevelsForPrize", 0}, {"rewardedID", 0}, {"facebook", ""}, {"equipedItems", ""}, {"items", ""},
-        {"regTS", 0}, {"levelsPerfectCount", 0}, {"gameTime", 0}, {"adImpressions", 0}, {"coinsSpent", 0},
-        {"dailyBonusReceivedTS", 0}, {"dailyBonusDay", 0}, {"premiumProgress", Json::array()},
-        {"premiumCompleted", Json::array()}};
+    static const Json empty = {{"lastOpenedLevel", 0},
+                               {"softCurrencyCount", 0},
+                               {"hasPaid", false},
+                               {"completedLevelsForPrize", 0},
+                               {"rewardedID", 0},
+                               {"facebook", ""},
+                               {"equipedItems", ""},
+                               {"items", ""},
+                               {"regTS", 0},
+                               {"levelsPerfectCount", 0},
+                               {"gameTime", 0},
+                               {"adImpressions", 0},
+                               {"coinsSpent", 0},
+                               {"dailyBonusReceivedTS", 0},
+                               {"dailyBonusDay", 0},
+                               {"premiumProgress", Json::array()},
+                               {"premiumCompleted", Json::array()}};
     return empty;
 }
 

@@ -5,7 +5,7 @@
 namespace Corvane::Quorin {
 
 /// Fills QuorinServices with the engine's services.
-class EngineQuorinServicesFactory final : public IQuorinServiceLocatorFactory {
+class EngineQuorinServicesFactory : public IQuorinServiceLocatorFactory {
 public:
     explicit EngineQuorinServicesFactory(std::shared_ptr<IQuorinErrorsTracker> debugErrorsTracker = nullptr)
         : _debugErrorsTracker(std::move(debugErrorsTracker)) {}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "backend/client/locator/QuorinServices.h"
+#include "backend/services/context/EngineQuorinServicesFactory.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Corvane::Quorin {
+
+/// Keeps the POSTs of the backend's HTTP clients, for the test to answer.
+class ScriptedHttp {
+public:
+    struct Post {
+        std::string url, token, body;
+        Engine::Seconds timeout;
+        Engine::Promise<HttpClientResponse> response;
+
+        void Answer(int status, std::string content = "") const {
+            response.Set(HttpClientResponse{.ResponseCode = status, .Content = std::move(content)});
+        }
+    };
+
+    /// Initializes QuorinServices with the engine's services and this for HTTP.
+    void Install() { QuorinServices::Initialize(std::make_unique<Services>(*this)); }
+
+    std::vector<Post> posts;
+
+private:
+    struct Client final : IHttpClient, IHttpClientFactory {
+        explicit Client(ScriptedHttp& script) : http(script) {}
+
+        std::unique_ptr<IHttpClient> CreateHttpClient() override { return std::make_unique<Client>(http); }
+        void SetAuthToken(std::string value) override { token = std::move(value); }
+        void SetPersistentClientId(std::string) override {}
+        Engine::Future<HttpClientResponse> Get(std::string, Engine::Seconds, std::stop_token) override {
+            throw HttpRequestException("Only POST is scripted");
+        }
+        Engine::Future<HttpClientResponse> PostJson(std::string uri, std::string content, Engine::Seconds timeout,
+                                                    std::stop_token) override {
+            http.posts.push_back({std::move(uri), token, std::move(content), timeout});
+            return http.posts.back().response.GetFuture();
+        }
+
+        ScriptedHttp& http;
+        std::string token;
+    };
+
+    struct Services final : EngineQuorinServicesFactory {
+        explicit Services(ScriptedHttp& script) : http(script) {}
+
+        std::unique_ptr<IHttpClientFactory> CreateHttpClientFactory() override {
+            return std::make_unique<Client>(http);
+        }
+
+        ScriptedHttp& http;
+    };
+};
+
+} // namespace Corvane::Quorin

@@ -1,0 +1,130 @@
+#include "backend/services/context/QuorinApiContextFactory.h"
+#include "backend/services/logs/LogRecord.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Folders.h"
+#include "tests/backend/services/ScriptedHttp.h"
+#include "tests/support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
+
+#include <thread>
+
+namespace Corvane::Quorin {
+namespace {
+
+using Engine::Json;
+using testing::ElementsAre;
+
+TEST(LogRecord, IsAsciiJsonWhateverTheText) {
+    using namespace std::string_literals;
+    EXPECT_EQ(
+        GetLogRecordJson(5, {"a\"b\\\n\0\a\v\x7f"s + "é🙂\xff", "\t", Engine::LogType::Warning}),
+        R"({"time":5,"level":"Warning","msg":"a\"b\\\n\u0000\u0007\u000b\u007f\u00e9\ud83d\ude42\ufffd","stack":"\t"})");
+}
+
+class LogReporterTest : public Testing::EngineTest {
+protected:
+    LogReporterTest() {
+        _http.Install();
+        _context = QuorinApiContextFactory().CreateContext(0);
+        _context->Config().InitializeDefault({"game", "client-key"});
+        Engine::Log::SetVerboseConsole(false); // Some lines here are very long.
+    }
+    ~LogReporterTest() override { Engine::Log::SetVerboseConsole(true); }
+
+    /// Uploads the log, refusing the portion of that number. The messages that begin with "#" go to _portions.
+    bool Upload(std::size_t refused = 0) {
+        _http.posts.clear();
+        _portions.clear();
+        const Engine::TaskHandle task = _owner.Run(Send());
+        EXPECT_TRUE(RunInRealTimeUntil([&] {
+            if (_http.posts.size() > _portions.size()) {
+                _portions.push_back(MarkedMessages(_http.posts.back().body));
+                _http.posts.back().Answer(_portions.size() == refused ? 500 : 200);
+            }
+            return !task.IsRunning();
+        }));
+        return _sent;
+    }
+
+    static bool NoFileIsLeft() { return Engine::Files::List(Engine::Folders::Temporary()).empty(); }
+
+    ScriptedHttp _http;
+    std::unique_ptr<QuorinApiContext> _context;
+    std::vector<std::string> _portions;
+
+private:
+    static std::string MarkedMessages(const std::string& body) {
+        std::string marks;
+        const Json portion = Json::parse(body);
+        for (const Json& record : portion.at("list")) {
+            const std::string message = record.at("msg");
+            marks += message.starts_with('#') ? message.substr(0, 2) : "";
+        }
+        return marks;
+    }
+
+    Engine::Task<> Send() { _sent = co_await _context->LogReporter().SendAsync(); }
+
+    Engine::Owner _owner;
+    bool _sent = false;
+};
+
+TEST_F(LogReporterTest, EachUploadHoldsWhatAnyThreadLoggedSinceTheLast) {
+    Engine::Log::Info("#1");
+    std::thread([] { Engine::Log::Info("#2"); }).join();
+    EXPECT_TRUE(Upload());
+    EXPECT_THAT(_portions, ElementsAre("#1#2"));
+    EXPECT_EQ(_http.posts.at(0).token, "client-key");
+
+    Engine::Log::Info("#3");
+    EXPECT_TRUE(Upload());
+    EXPECT_THAT(_portions, ElementsAre("#3"));
+}
+
+TEST_F(LogReporterTest, ALongLogGoesInPortionsUntilOneIsRefused) {
+    const auto logLongLines = [] {
+        int number = 0;
+        for (const std::size_t length : {95'000, 95'000, 95'000, 300'000, 95'000}) {
+            Engine::Log::Info("#{}{}", ++number, std::string(length, 'x'));
+        }
+    };
+    logLongLines();
+    EXPECT_TRUE(Upload());
+    EXPECT_THAT(_portions, ElementsAre("#1#2", "#3", "#4", "#5"));
+
+    logLongLines();
+    EXPECT_FALSE(Upload(2));
+    EXPECT_EQ(_portions.size(), 2);
+}
+
+TEST_F(LogReporterTest, NothingIsSentWithoutAnAddress) {
+    _context->Config().LogReporterUrl.clear();
+    EXPECT_FALSE(Upload());
+    EXPECT_THAT(_portions, ElementsAre());
+    EXPECT_TRUE(Logged().Contains("[LogSender] Invalid apiKey or url"));
+}
+
+TEST_F(LogReporterTest, DisposingAContextEndsTheCaptureAndDeletesItsFile) {
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return Logged().Contains("New temp log file created"); }));
+    EXPECT_FALSE(NoFileIsLeft());
+    QuorinApiContextFactory().CreateContext(1)->Dispose();
+    Engine::Log::Info("{}", std::string(5000, 'x'));
+    EXPECT_FALSE(Upload());
+    EXPECT_TRUE(NoFileIsLeft());
+}
+
+TEST_F(LogReporterTest, AFullDiskEndsTheCaptureWithOneError) {
+    SetDiskFull(true);
+    for (int i = 0; i < 5; ++i) {
+        Engine::Log::Info("{}", std::string(5000, 'x'));
+    }
+    EXPECT_FALSE(Upload());
+    SetDiskFull(false);
+    EXPECT_FALSE(Upload());
+    EXPECT_EQ(Logged().Count("[LogReporter] IO Error"), 1);
+    EXPECT_TRUE(NoFileIsLeft());
+}
+
+} // namespace
+} // namespace Corvane::Quorin
