@@ -21,6 +21,10 @@ constexpr std::string_view ToString(ConsentStatus status) {
     return "";
 }
 
+constexpr bool IsGranted(ConsentStatus status) {
+    return status == ConsentStatus::NotRequired || status == ConsentStatus::Obtained;
+}
+
 /// What is known of the player's consent to personalised ads.
 class IConsentStatusHolder {
 public:
@@ -30,9 +34,7 @@ public:
     /// Whether a request has ended, even one that left the status unknown.
     virtual bool ConsentStatusReady() const = 0;
 
-    bool ConsentGranted() const {
-        return ConsentStatus() == ConsentStatus::NotRequired || ConsentStatus() == ConsentStatus::Obtained;
-    }
+    bool ConsentGranted() const { return IsGranted(ConsentStatus()); }
     bool ConsentResolved() const { return ConsentStatus() != ConsentStatus::Unknown; }
 };
 

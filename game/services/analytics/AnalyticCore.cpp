@@ -1,9 +1,12 @@
 #include "game/services/analytics/AnalyticCore.h"
 
+#include "backend/services/adapters/QuorinAnalyticsLink.h"
 #include "engine/core/Device.h"
 #include "engine/core/Global.h"
 #include "engine/core/Waits.h"
 #include "engine/storage/Prefs.h"
+#include "framework/analytics/facebook/FacebookTracker.h"
+#include "framework/analytics/firebase/FirebaseTracker.h"
 #include "framework/services/firebase/FirebaseHelper.h"
 #include "framework/services/runtime/ValueText.h"
 #include "game/core/GameState.h"
@@ -11,10 +14,15 @@
 #include "game/core/TestLogic.h"
 #include "game/level/content/BundleHolder.h"
 #include "game/meta/collection/SecretCollectionController.h"
+#include "game/services/analytics/TrackerFabrics.h"
+#include "platform/IProductAnalyticsSdk.h"
 #include "platform/IReachabilityVerifier.h"
 #include "platform/Sdk.h"
 
 #include <nlohmann/json.hpp>
+
+#include <optional>
+#include <utility>
 
 namespace Tamberlo::Game {
 
@@ -55,6 +63,7 @@ constexpr auto SUBSCRIPTION_FIRST_WINDOWS_DISPLAY = "AnalyticCore.subscription_f
 
 struct StoredInstance {
     std::unique_ptr<AnalyticCore> instance;
+    std::optional<Corvane::Quorin::QuorinAnalyticsLink> backendLink;
 };
 
 void DevLog(std::string_view text, Engine::LogType type = Engine::LogType::Log) {
@@ -116,17 +125,23 @@ Engine::Task<> ReportSpecialAvailable() {
 } // namespace
 
 AnalyticCore& AnalyticCore::Instance() {
-    std::unique_ptr<AnalyticCore>& instance = Engine::Global<StoredInstance>().instance;
+    auto& [instance, backendLink] = Engine::Global<StoredInstance>();
     if (!instance) {
         // Stored first: the configuration, which the start asks for, reports its flags here.
         instance.reset(new AnalyticCore());
         instance->Start();
+        backendLink.emplace(*instance);
     }
     return *instance;
 }
 
 void AnalyticCore::Start() {
     _startsCount = CommonEventProperties().SessionId();
+    _adjustTracker = AdjustTrackerFabric::CreateAdjustTracker();
+    RegisterTracker(AmplitudeTrackerFabric::CreateAmplitudeTracker(), "use_amplitude");
+    RegisterTracker(_adjustTracker);
+    RegisterTracker(std::make_shared<Analytics::FacebookTracker>());
+    RegisterTracker(std::make_shared<Analytics::FirebaseTracker>());
     Initialize(TestLogic::Instance());
 }
 
@@ -160,9 +175,13 @@ void AnalyticCore::SetAdjustDeeplink(const std::string& link) {
     DevLog("Adjust deeplink complete");
 }
 
-void AnalyticCore::SetProductUserProperty(const std::string&, int) {}
+void AnalyticCore::SetProductUserProperty(const std::string& name, const Platform::UserPropertyValue& value) {
+    Platform::Sdk<Platform::IProductAnalyticsSdk>().SetUserProperty(name, value);
+}
 
-void AnalyticCore::AddProductUserProperty(const std::string&, int) {}
+void AnalyticCore::AddProductUserProperty(const std::string& name, int amount) {
+    Platform::Sdk<Platform::IProductAnalyticsSdk>().AddUserProperty(name, amount);
+}
 
 void AnalyticCore::Cast(const std::string& event, const Json& properties, std::string_view note) {
     _isPreviousEventDisconnect = false;
@@ -401,15 +420,16 @@ void AnalyticCore::CastIapFail(const std::string& product, const std::string& lo
 }
 
 void AnalyticCore::TryTrackSubscriptionFirstWindowDisplayButton() {
-    TrackOnce(SUBSCRIPTION_FIRST_WINDOWS_DISPLAY, "");
+    TrackOnce(SUBSCRIPTION_FIRST_WINDOWS_DISPLAY, AdjustTrackerFabric::FirstWindowDisplay());
 }
 
 void AnalyticCore::TryTrackSubscriptionFirstActivateButton() {
-    TrackOnce(SUBSCRIPTION_FIRST_ACTIVATE_BUTON, "");
+    TrackOnce(SUBSCRIPTION_FIRST_ACTIVATE_BUTON, AdjustTrackerFabric::FirstActivateButton());
 }
 
-void AnalyticCore::TrackOnce(std::string_view prefsKey, const std::string&) {
+void AnalyticCore::TrackOnce(std::string_view prefsKey, const std::string& token) {
     if (Engine::Prefs::GetInt(prefsKey) != 1) {
+        _adjustTracker->TrackEvent(token, nullptr);
         Engine::Prefs::SetInt(prefsKey, 1);
     }
 }

@@ -28,7 +28,7 @@ public:
     void SetAdjustDeeplink(const std::string& link);
 
     /// These two go straight to the product-analytics service, past the other trackers.
-    void SetProductUserProperty(const std::string& name, int value);
+    void SetProductUserProperty(const std::string& name, const Platform::UserPropertyValue& value);
     void AddProductUserProperty(const std::string& name, int amount);
 
     void CastLevelPrestart(int level, const std::string& location, bool cheatShown = false);

@@ -2,6 +2,7 @@
 
 #include "engine/storage/Prefs.h"
 #include "game/core/EventController.h"
+#include "platform/desktop/DesktopSdks.h"
 #include "tests/game/GameTest.h"
 
 #include <string>
@@ -14,6 +15,7 @@ class TestLogicTest : public Testing::GameTest {
 protected:
     void LoadFlags() {
         Engine::Device::SetReachability(Engine::Reachability::NotReachable);
+        Platform::InstallDesktopSdks();
         TestLogic::Instance();
         ASSERT_TRUE(RunUntil([] { return Flags().IsInitialized; }));
     }
@@ -60,6 +62,7 @@ TEST_F(TestLogicTest, OnlyAUsableListReplacesTheContentAddresses) {
 }
 
 TEST_F(TestLogicTest, CountsLaunchesAndGameTimeAcrossRuns) {
+    Platform::InstallDesktopSdks();
     TestLogic::Instance();
     RunFor(3.5s);
     Engine::Time::SetScale(0);

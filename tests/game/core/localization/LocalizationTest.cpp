@@ -5,6 +5,7 @@
 #include "game/core/localization/LocalizationController.h"
 #include "game/core/localization/StringsLoader.h"
 #include "game/core/localization/Translations.h"
+#include "platform/desktop/DesktopSdks.h"
 #include "tests/support/EngineTest.h"
 
 #include <nlohmann/json.hpp>
@@ -43,6 +44,7 @@ TEST(Translations, ResolveEscapeSequences) {
 }
 
 TEST_F(LocalizationTest, LocaleStringsConvertAndOutliveAFailedDownload) {
+    Platform::InstallDesktopSdks(); // A missing string is reported.
     EXPECT_EQ(LocaleManager::GetString("LANGUAGE_NAME"), "LANGUAGE_NAME");
     Engine::GameObject::Create("Loader").Add<StringsLoader>();
     EXPECT_EQ(LocaleManager::GetString("LANGUAGE_NAME"), "English");
