@@ -5,6 +5,7 @@
 #include "server/config/ConfigRoute.h"
 #include "server/content/ContentRoutes.h"
 #include "server/logs/LogRoute.h"
+#include "server/tables/TableRoutes.h"
 
 namespace LocalServer {
 
@@ -13,6 +14,7 @@ Server::Server(const ServerOptions& options) : _site(options.dataFolder) {
     AddConfigRoute(_site, Engine::Folders::Installation() / "packed" / "remote_config_defaults.json");
     AddLogRoute(_site, GetBackend());
     AddAttributeHandlers(GetBackend(), _attributes, GetUsers());
+    AddTableRoutes(_site);
     _backend.Start(options.onlyTransport);
     _site.Open();
 }

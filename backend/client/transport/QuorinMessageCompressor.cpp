@@ -1,11 +1,10 @@
 #include "backend/client/transport/QuorinMessageCompressor.h"
 
-#include "backend/client/message/Limits.h"
+#include "backend/client/transport/Inflate.h"
 
 #define ZLIB_CONST
 #include <zlib.h>
 
-#include <algorithm>
 #include <memory>
 
 namespace Corvane::Quorin {
@@ -14,7 +13,6 @@ namespace {
 /// A negative window size is how zlib is told to leave out its header and checksum.
 constexpr int RawWindowBits = -MAX_WBITS;
 constexpr int DefaultMemoryLevel = 8;
-constexpr std::size_t FirstBufferSize = 1024;
 
 using StreamGuard = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 
@@ -38,27 +36,7 @@ std::vector<std::uint8_t> QuorinMessageCompressor::Compress(std::span<const std:
 }
 
 std::span<const std::uint8_t> QuorinMessageCompressor::Decompress(std::span<const std::uint8_t> compressed) {
-    z_stream stream{.next_in = compressed.data(), .avail_in = static_cast<uInt>(compressed.size())};
-    if (inflateInit2(&stream, RawWindowBits) != Z_OK) {
-        throw CompressionError("Cannot start decompressing");
-    }
-    const StreamGuard guard(&stream, inflateEnd);
-    for (int status = Z_OK; status != Z_STREAM_END;) {
-        if (stream.total_out == _decompressionBuffer.size()) {
-            // One byte past the limit tells a message that is too large from one that just fits.
-            _decompressionBuffer.resize(std::clamp(2 * stream.total_out, FirstBufferSize, MaxInflatedBytes + 1));
-        }
-        stream.next_out = _decompressionBuffer.data() + stream.total_out;
-        stream.avail_out = static_cast<uInt>(_decompressionBuffer.size() - stream.total_out);
-        status = inflate(&stream, Z_NO_FLUSH);
-        if (status != Z_OK && status != Z_STREAM_END) {
-            throw CompressionError("The message is not a complete DEFLATE stream");
-        }
-        if (stream.total_out > MaxInflatedBytes) {
-            throw CompressionError("The message inflates past the size limit");
-        }
-    }
-    return {_decompressionBuffer.data(), stream.total_out};
+    return Inflate(compressed, DeflateFraming::Raw, _decompressionBuffer);
 }
 
 } // namespace Corvane::Quorin

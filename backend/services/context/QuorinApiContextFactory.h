@@ -6,8 +6,11 @@
 namespace Corvane::Quorin {
 
 /// The way into the backend: `QuorinApiContextFactory().CreateContext(0)`.
-class QuorinApiContextFactory final : public AbstractQuorinApiContextFactory<QuorinApiContext> {
+class QuorinApiContextFactory : public AbstractQuorinApiContextFactory<QuorinApiContext> {
 private:
+    /// The place to register the tables that a context is to have.
+    virtual std::unique_ptr<QuorinTables> CreateTables() const { return std::make_unique<QuorinTables>(); }
+
     std::unique_ptr<QuorinApiContext> InternalCreateContext(QuorinContextParts parts) const override;
 };
 

@@ -1,10 +1,7 @@
 #include "tests/backend/client/BackendClientTest.h"
 
 #include "backend/client/http/DefaultHttpClient.h"
-#include "backend/client/json/PlatformJSON.h"
 #include "backend/client/locator/EngineServices.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Corvane::Quorin {
 namespace {
@@ -37,17 +34,6 @@ private:
 };
 
 } // namespace
-
-void RecordingHub::TrackEvent(const std::string& name, const Engine::Json& properties) {
-    EXPECT_EQ(name, "Quorin Event");
-    events.push_back(FromPlatformJSON(properties).To<QuorinObject>().value());
-}
-
-std::vector<QuorinObject> RecordingHub::Events(std::string_view eventType) const {
-    std::vector<QuorinObject> found = events;
-    std::erase_if(found, [&](const QuorinObject& event) { return event["event_type"] != eventType; });
-    return found;
-}
 
 std::unique_ptr<IQuorinServiceLocatorFactory> MakeServices(std::unique_ptr<IHttpClientFactory> http) {
     return std::make_unique<Services>(http ? std::move(http) : std::make_unique<DefaultHttpClientFactory>());
