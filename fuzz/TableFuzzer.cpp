@@ -1,5 +1,5 @@
-// Any input, as a table file, its text or a versions file, is either read or refused, and a refused one leaves the table
-// untouched.
+// Any input, as a table file, its text or a versions file, is either read or refused, and a refused one leaves the
+// table untouched.
 
 #include "backend/services/managers/badges/QuorinTableBadgesItem.h"
 #include "backend/services/managers/calendar/QuorinTableCalendarItem.h"

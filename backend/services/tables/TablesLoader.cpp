@@ -6,6 +6,11 @@
 #include "framework/services/streaming/StreamingAssetsReader.h"
 
 namespace Corvane::Quorin {
+namespace {
+
+constexpr const char* VersionsCancelled = "LoadVersion task canceled";
+
+} // namespace
 
 TablesLoader::TablesLoader() {
     Framework::StreamingAssetsReader::Initialize();
@@ -19,6 +24,9 @@ Engine::Future<bool> TablesLoader::Load() {
 }
 
 void TablesLoader::StopLoading() {
+    if (IsLoading()) {
+        _logger.Trace("{}", _cancelTrace);
+    }
     _run.Stop();
     _result.Set(false);
 }
@@ -43,6 +51,7 @@ Engine::Task<> TablesLoader::Perform(Engine::Promise<bool> result) {
 
 Engine::Task<bool> TablesLoader::LoadWithFallback() {
     using enum TablesConfig::VersionsResolution;
+    _cancelTrace = VersionsCancelled;
     co_await _builtInTablesListService.InitializeAsync();
 
     const bool fallbackAllowed = TablesConfig::Versioning() != ForceExternal;
@@ -58,13 +67,14 @@ Engine::Task<bool> TablesLoader::LoadWithFallback() {
         TablesCache::RemoveMisversionedCache(_versions, _logger);
         co_return true;
     }
-    co_return downloads && fallbackAllowed && co_await LoadAll(nullptr);
+    co_return downloads&& fallbackAllowed&& co_await LoadAll(nullptr);
 }
 
 Engine::Task<bool> TablesLoader::LoadAll(TableDownloads* downloads) {
     if (_loadingItems.empty()) {
         co_return true;
     }
+    _cancelTrace = VersionsCancelled;
     TablesVersionsLoader::LoadResult versions = co_await _versionsLoader.Load(downloads);
     _versions = std::move(versions.Versions);
     // A copy, since a table may be added while this one waits.
@@ -77,6 +87,7 @@ Engine::Task<bool> TablesLoader::LoadAll(TableDownloads* downloads) {
 }
 
 Engine::Task<bool> TablesLoader::LoadTable(TablesLoaderItem item, TableDownloads* downloads) {
+    _cancelTrace = fmt::format("Failed to load table - {}   (task canceled)", item.Name);
     std::exception_ptr error;
     try {
         if (!_versions.contains(item.Name)) {
@@ -100,7 +111,7 @@ Engine::Task<bool> TablesLoader::LoadFromSources(TablesLoaderItem item, TableDow
         co_await QuorinTableStreamingAssetsLoader::LoadAsync(_builtInTablesListService, item, version)) {
         co_return true;
     }
-    co_return downloads && co_await QuorinTableWebLoader::LoadAsync(*downloads, item, version);
+    co_return downloads&& co_await QuorinTableWebLoader::LoadAsync(*downloads, item, version);
 }
 
 } // namespace Corvane::Quorin

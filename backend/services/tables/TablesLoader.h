@@ -15,6 +15,7 @@ namespace Corvane::Quorin {
 class TablesLoader : public Engine::Owner {
 public:
     TablesLoader();
+    ~TablesLoader() override { _result.Set(false); }
 
     void Add(TablesLoaderItem item) { _loadingItems.push_back(std::move(item)); }
     const std::vector<TablesLoaderItem>& Items() const { return _loadingItems; }
@@ -44,6 +45,7 @@ private:
     TableVersions _versions;
     Engine::TaskHandle _run;
     Engine::Promise<bool> _result;
+    std::string _cancelTrace; ///< Tells what a stop would interrupt.
 };
 
 } // namespace Corvane::Quorin

@@ -86,7 +86,8 @@ Engine::Task<std::optional<TableVersions>> TablesVersionsLoader::LoadFromWeb(Tab
                 break;
             }
         } catch (const HttpRequestException& error) {
-            _logger.Trace("LoadVersion HttpRequestException - network is unreachable - will not rety. {}", error.what());
+            _logger.Trace("LoadVersion HttpRequestException - network is unreachable - will not rety. {}",
+                          error.what());
             break;
         } catch (const Threading::OperationCancelled&) {
             _logger.Trace("LoadVersion - TaskCanceled");

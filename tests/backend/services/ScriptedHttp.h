@@ -3,13 +3,14 @@
 #include "backend/client/locator/QuorinServices.h"
 #include "backend/services/context/EngineQuorinServicesFactory.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace Corvane::Quorin {
 
-/// Keeps the POSTs of the backend's HTTP clients, for the test to answer.
+/// Keeps the POSTs of the backend's HTTP clients, for the test to answer, and passes their GETs to it.
 class ScriptedHttp {
 public:
     struct Post {
@@ -26,6 +27,7 @@ public:
     void Install() { QuorinServices::Initialize(std::make_unique<Services>(*this)); }
 
     std::vector<Post> posts;
+    std::function<Engine::Future<HttpClientResponse>(const std::string& url, std::stop_token)> onGet;
 
 private:
     struct Client final : IHttpClient, IHttpClientFactory {
@@ -34,8 +36,8 @@ private:
         std::unique_ptr<IHttpClient> CreateHttpClient() override { return std::make_unique<Client>(http); }
         void SetAuthToken(std::string value) override { token = std::move(value); }
         void SetPersistentClientId(std::string) override {}
-        Engine::Future<HttpClientResponse> Get(std::string, Engine::Seconds, std::stop_token) override {
-            throw HttpRequestException("Only POST is scripted");
+        Engine::Future<HttpClientResponse> Get(std::string uri, Engine::Seconds, std::stop_token stop) override {
+            return http.onGet(uri, stop);
         }
         Engine::Future<HttpClientResponse> PostJson(std::string uri, std::string content, Engine::Seconds timeout,
                                                     std::stop_token) override {

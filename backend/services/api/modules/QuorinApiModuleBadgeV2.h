@@ -13,7 +13,9 @@ struct UserBadgeV2 {
     int level = 0;
     int progress = 0;
 
-    void Describe(RecordFields& fields) { fields("id", id)("stringID", stringID)("level", level)("progress", progress); }
+    void Describe(RecordFields& fields) {
+        fields("id", id)("stringID", stringID)("level", level)("progress", progress);
+    }
 };
 
 /// The user's badges, whose changes the server pushes. BadgesManager keeps a mirror of them.

@@ -5,8 +5,12 @@ namespace Corvane::Quorin {
 bool QuorinApiModuleLeaderboard::Get(const std::string& boardID, int minPlace, int limit, bool getSelf, bool getPrev,
                                      int entityID, GetCallback callback) {
     return RequestPage("leaderboard.get",
-                       {{"boardID", boardID}, Optional("minPlace", minPlace), Optional("limit", limit),
-                        Optional("getSelf", getSelf), Optional("getPrev", getPrev), Optional("entityID", entityID)},
+                       {{"boardID", boardID},
+                        Optional("minPlace", minPlace),
+                        Optional("limit", limit),
+                        Optional("getSelf", getSelf),
+                        Optional("getPrev", getPrev),
+                        Optional("entityID", entityID)},
                        std::move(callback));
 }
 
@@ -14,14 +18,20 @@ bool QuorinApiModuleLeaderboard::GetByScore(const std::string& boardID, int minS
                                             int offset, bool getSelf, bool getPrev, int entityID,
                                             GetByScoreCallback callback) {
     return RequestPage("leaderboard.getByScore",
-                       {{"boardID", boardID}, {"minScore", minScore}, {"maxScore", maxScore}, Optional("limit", limit),
-                        Optional("offset", offset), Optional("getSelf", getSelf), Optional("getPrev", getPrev),
+                       {{"boardID", boardID},
+                        {"minScore", minScore},
+                        {"maxScore", maxScore},
+                        Optional("limit", limit),
+                        Optional("offset", offset),
+                        Optional("getSelf", getSelf),
+                        Optional("getPrev", getPrev),
                         Optional("entityID", entityID)},
                        std::move(callback));
 }
 
 bool QuorinApiModuleLeaderboard::Place(const std::string& boardID, int entityID, bool getPrev, PlaceCallback callback) {
-    return Send("leaderboard.place", {{"boardID", boardID}, Optional("entityID", entityID), Optional("getPrev", getPrev)},
+    return Send("leaderboard.place",
+                {{"boardID", boardID}, Optional("entityID", entityID), Optional("getPrev", getPrev)},
                 std::move(callback), ErrorCode, "boardID", "place", "period");
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Device.h"
 #include "engine/storage/Files.h"
 #include "tests/backend/client/MessagePrinters.h"
+#include "tests/backend/client/RecordingHub.h"
 #include "tests/backend/services/ScriptedHttp.h"
 #include "tests/support/EngineTest.h"
 
@@ -14,20 +15,6 @@ namespace {
 using Engine::Json;
 using testing::ElementsAre;
 using LoadingState = QuorinConfigLoadingStatistics::LoadingState;
-
-struct StatisticsHub final : IQuorinCommunicatorAnalyticsTracker, IQuorinConfigLoadingAnalyticsTracker {
-    bool IsInitialized() const override { return true; }
-    void SetUserId(const std::string&) override {}
-    void SetUserProperty(const std::string&, const std::string&) override {}
-    void TrackEvent(const std::string&, const Json&) override {}
-    void TrackError(const std::string&, std::exception_ptr, const Json&) override {}
-    bool CheckErrorCodeTracking(const std::string&, const std::string&) const override { return false; }
-    void TrackQuorinConfigLoadingStats(const QuorinConfigLoadingStatistics& report) override {
-        reports.push_back(report);
-    }
-
-    std::vector<QuorinConfigLoadingStatistics> reports;
-};
 
 class QuorinConfigLoadingTest : public Testing::EngineTest {
 protected:
@@ -41,7 +28,7 @@ protected:
     }
 
     ScriptedHttp _http;
-    StatisticsHub _hub;
+    RecordingHub _hub;
     QuorinAnalyticsLink _link{_hub};
     QuorinConfigProvider _provider{"game"};
     std::vector<bool> _outcomes;

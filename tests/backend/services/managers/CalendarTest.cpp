@@ -23,22 +23,28 @@ protected:
     static CalendarManager WithStage(std::string_view rule) {
         const auto start = ServerTime(2025y / March / 3, 10h).time_since_epoch().count();
         return {TableOf<CalendarTable>(fmt::format(R"({{"list": [{{"stringID": "fair", "startDate": {},
-                    "isInfinite": true, "stages": [{{"stringID": "stage", {}}}]}}]}})", start, rule)), Zone};
+                    "isInfinite": true, "stages": [{{"stringID": "stage", {}}}]}}]}})",
+                                                   start, rule)),
+                Zone};
     }
 };
 
 TEST_F(CalendarTest, AnEventIsActiveStrictlyBetweenItsDates) {
     CalendarManager calendar(TableOf<CalendarTable>(R"({"list": [
         {"id": 1, "stringID": "sale", "startDate": 1000, "endDate": 2000, "stages": [{"stringID": "all"}]},
-        {"id": 2, "stringID": "forever", "startDate": 1500, "isInfinite": true, "data": {"prize": 5}}]})"), Zone);
+        {"id": 2, "stringID": "forever", "startDate": 1500, "isInfinite": true, "data": {"prize": 5}}]})"),
+                             Zone);
     struct Case {
         int now;
         bool active;
         seconds left;
         std::size_t activeEvents;
     };
-    const Case cases[] = {{1000, false, 0s, 0}, {1001, true, 999s, 1},   {1999, true, 1s, 2},
-                          {2000, false, 0s, 1}, {2500, false, -500s, 1}};
+    const Case cases[] = {{1000, false, 0s, 0},
+                          {1001, true, 999s, 1},
+                          {1999, true, 1s, 2},
+                          {2000, false, 0s, 1},
+                          {2500, false, -500s, 1}};
     for (const auto& [now, active, left, activeEvents] : cases) {
         SCOPED_TRACE(now);
         SetNow(sys_seconds(seconds(now)));
@@ -65,12 +71,12 @@ TEST_F(CalendarTest, StagesRepeatByDaysWeeksAndMonthsOfServerTime) {
         bool active;
     };
     const Case cases[] = {
-        {everyThirdDay, 2025y / March / 4, 9h, true},       {everyThirdDay, 2025y / March / 4, 10h, false},
-        {everyThirdDay, 2025y / March / 6, 10h, true},      {everyOtherSunday, 2025y / March / 9, 0h, true},
-        {everyOtherSunday, 2025y / March / 10, 0h, false},  {everyOtherSunday, 2025y / March / 16, 12h, false},
-        {everyOtherSunday, 2025y / March / 23, 23h, true},  {everyFifthMonth, 2025y / March / 4, 0h, true},
-        {everyFifthMonth, 2025y / March / 5, 0h, false},    {everyFifthMonth, 2025y / August / 4, 0h, true},
-        {everyFifthMonth, 2026y / March / 4, 0h, false},    {everyFifthMonth, 2026y / June / 4, 0h, true},
+        {everyThirdDay, 2025y / March / 4, 9h, true},      {everyThirdDay, 2025y / March / 4, 10h, false},
+        {everyThirdDay, 2025y / March / 6, 10h, true},     {everyOtherSunday, 2025y / March / 9, 0h, true},
+        {everyOtherSunday, 2025y / March / 10, 0h, false}, {everyOtherSunday, 2025y / March / 16, 12h, false},
+        {everyOtherSunday, 2025y / March / 23, 23h, true}, {everyFifthMonth, 2025y / March / 4, 0h, true},
+        {everyFifthMonth, 2025y / March / 5, 0h, false},   {everyFifthMonth, 2025y / August / 4, 0h, true},
+        {everyFifthMonth, 2026y / March / 4, 0h, false},   {everyFifthMonth, 2026y / June / 4, 0h, true},
         {everyFifthMonth, 2026y / August / 4, 0h, false},
     };
     for (const auto& [rule, date, timeOfDay, active] : cases) {
@@ -93,7 +99,8 @@ TEST_F(CalendarTest, DevelopmentValuesNeedTheEventsConsent) {
     const CalendarV2Manager calendar(TableOf<CalendarV2Table>(R"({"list": [
         {"id": 1, "devOverride": true, "vars": [{"stringID": "n", "value": 12, "valueDev": "15"},
                                                 {"stringID": "word", "value": "hi"}]},
-        {"id": 2, "vars": [{"stringID": "n", "value": "12", "valueDev": "15"}]}]})"), Zone);
+        {"id": 2, "vars": [{"stringID": "n", "value": "12", "valueDev": "15"}]}]})"),
+                                     Zone);
     EXPECT_EQ(calendar.GetValueByName<int>(1, "n", true), 15);
     EXPECT_EQ(calendar.GetValueByName<int>(1, "n", false), 12);
     EXPECT_EQ(calendar.GetValueByName<int>(2, "n", true), 12);

@@ -48,9 +48,8 @@ protected:
 
     BadgesManagerTest() {
         _manager->BadgesUpdated.Add(&_listener, [this](const auto&) { _heard.emplace_back("list"); });
-        _manager->BadgeLevel.Add(&_listener, [this](const Badge& badge) {
-            _heard.push_back(fmt::format("level {}", badge.level));
-        });
+        _manager->BadgeLevel.Add(
+            &_listener, [this](const Badge& badge) { _heard.push_back(fmt::format("level {}", badge.level)); });
     }
 
     void Get(std::function<void()> then = nullptr) {
@@ -62,7 +61,9 @@ protected:
         });
     }
 
-    void ReceiveList() { Receive("badgeV2.get", R"({"list": [{"id": 4, "progress": 30, "start": 20, "target": 50}]})"); }
+    void ReceiveList() {
+        Receive("badgeV2.get", R"({"list": [{"id": 4, "progress": 30, "start": 20, "target": 50}]})");
+    }
     void ReceiveLevel(int level) { Receive("badgeV2.level", fmt::format(R"({{"id": 4, "level": {}}})", level)); }
 };
 
@@ -146,7 +147,9 @@ TEST_F(GraphLogicManagerTest, AReplyReplacesTheKnownGraphsAndAnswersWhoeverWaits
     const LogicGraph quest = *_manager->Graphs().Find(7);
     EXPECT_EQ(std::tie(quest.TableItem->name, quest.State.NodeID, quest.State.Code), std::tuple("Quest", 2, "wait"));
 
-    const auto note = [this](const GraphLogicManager::GraphMap& graphs) { _heard.push_back(std::to_string(graphs.Count())); };
+    const auto note = [this](const GraphLogicManager::GraphMap& graphs) {
+        _heard.push_back(std::to_string(graphs.Count()));
+    };
     _manager->RequestGraphGet([&](const auto& graphs) {
         note(graphs);
         _manager->RequestGraphGet(note);
@@ -183,7 +186,8 @@ TEST_F(GraphLogicManagerTest, AnEndIsAnnouncedForAKnownGraphAndFetchedForAny) {
         {"graph.restarted", _manager->GraphRestarted},
     };
     for (const auto& end : ends) {
-        end.second.Add(&_listener, [&](const LogicGraph& graph) { _heard.push_back(end.first + graph.TableItem->name); });
+        end.second.Add(&_listener,
+                       [&](const LogicGraph& graph) { _heard.push_back(end.first + graph.TableItem->name); });
         Receive(end.first, R"({"id": 7})", "wrongToken");
         Receive(end.first, R"({"id": 9})");
         Receive(end.first, R"({"id": 7})");
@@ -217,7 +221,8 @@ protected:
 
 TEST_F(LogicManagerTest, NodesAreJoinedToTheTableAndFoundByEveryKey) {
     ReceiveNodes({R"({"id": 99})", R"({"id": 10, "vars": [null, {"name": "stray"}, {"type": "timeout", "value": 5},
-                      {"name": "wins", "type": "timer", "value": 1, "maxValue": 3}]})", R"({"id": 20})"});
+                      {"name": "wins", "type": "timer", "value": 1, "maxValue": 3}]})",
+                  R"({"id": 20})"});
     const auto sale = _manager->GetNodeById(10);
     for (const auto& found : {_manager->GetNodeByTreeId(1), _manager->GetNodeByName("sale"),
                               _manager->GetNodeByTreeStringID("offers"), _manager->GetNodeByTag("shop")}) {

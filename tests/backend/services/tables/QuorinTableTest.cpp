@@ -40,9 +40,9 @@ TEST(QuorinTable, OneBadValueSpoilsTheWholeFile) {
         bool lenientReadsIt;
     };
     const Case cases[] = {
-        {R"({"name": null})", true},      {R"({"id": null})", true},  {R"({"name": [1]})", true},
-        {R"({"nodes": 5})", true},        {R"({"id": "x"})", false},  {R"({"id": 2147483648})", false},
-        {R"({"nodes": [5]})", false},     {"null", false},
+        {R"({"name": null})", true},  {R"({"id": null})", true}, {R"({"name": [1]})", true},
+        {R"({"nodes": 5})", true},    {R"({"id": "x"})", false}, {R"({"id": 2147483648})", false},
+        {R"({"nodes": [5]})", false}, {"null", false},
     };
     for (const auto& [row, lenientReadsIt] : cases) {
         SCOPED_TRACE(row);

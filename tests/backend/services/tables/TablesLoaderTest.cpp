@@ -1,5 +1,4 @@
 #include "backend/client/config/TablesConfig.h"
-#include "backend/services/context/EngineQuorinServicesFactory.h"
 #include "backend/services/managers/badges/QuorinTableBadgesItem.h"
 #include "backend/services/managers/graph/QuorinTableGraphsItem.h"
 #include "backend/services/tables/QuorinApiTables.h"
@@ -8,6 +7,7 @@
 #include "engine/storage/Files.h"
 #include "server/tables/Gzip.h"
 #include "tests/backend/client/RecordingHub.h"
+#include "tests/backend/services/ScriptedHttp.h"
 #include "tests/support/EngineTest.h"
 
 #include <deque>
@@ -28,47 +28,22 @@ struct Web {
     std::vector<std::string> asked;
     std::stop_token latestStop;
     Engine::Promise<HttpClientResponse> unanswered;
-};
 
-class ScriptedClient final : public IHttpClient, public IHttpClientFactory {
-public:
-    explicit ScriptedClient(Web& web) : _web(web) {}
-
-    std::unique_ptr<IHttpClient> CreateHttpClient() override { return std::make_unique<ScriptedClient>(_web); }
-    void SetAuthToken(std::string) override {}
-    void SetPersistentClientId(std::string) override {}
-
-    Engine::Future<HttpClientResponse> Get(std::string uri, Engine::Seconds, std::stop_token stop) override {
-        _web.asked.push_back(uri);
-        _web.latestStop = stop;
-        auto& answers = _web.answers[uri.substr(uri.rfind('/') + 1)];
-        const HttpClientResponse answer = answers.empty() ? HttpClientResponse{404} : answers.front();
-        if (answers.size() > 1) {
-            answers.pop_front();
+    Engine::Future<HttpClientResponse> Get(const std::string& url, std::stop_token stop) {
+        asked.push_back(url);
+        latestStop = std::move(stop);
+        auto& left = answers[url.substr(url.rfind('/') + 1)];
+        const HttpClientResponse answer = left.empty() ? HttpClientResponse{404} : left.front();
+        if (left.size() > 1) {
+            left.pop_front();
         }
-        if (answer.ResponseCode == Web::Silence) {
-            return _web.unanswered.GetFuture();
+        if (answer.ResponseCode == Silence) {
+            return unanswered.GetFuture();
         }
         const Engine::Promise<HttpClientResponse> promise;
         promise.Set(answer);
         return promise.GetFuture();
     }
-
-    Engine::Future<HttpClientResponse> PostJson(std::string, std::string, Engine::Seconds, std::stop_token) override {
-        throw std::logic_error("Tables are only downloaded");
-    }
-
-private:
-    Web& _web;
-};
-
-struct ScriptedServices final : EngineQuorinServicesFactory {
-    explicit ScriptedServices(Web& scripted) : web(scripted) {}
-    std::unique_ptr<IHttpClientFactory> CreateHttpClientFactory() override {
-        return std::make_unique<ScriptedClient>(web);
-    }
-
-    Web& web;
 };
 
 /// A table file whose one row tells where it came from.
@@ -81,13 +56,15 @@ HttpClientResponse Ok(std::string content) {
 }
 
 std::string Listing(int badgesVersion, std::string_view name = "Badges") {
-    return fmt::format(R"({{"tables": [5, {{"name": "lone"}}, {{"name": "{}", "version": {}}}]}})", name, badgesVersion);
+    return fmt::format(R"({{"tables": [5, {{"name": "lone"}}, {{"name": "{}", "version": {}}}]}})", name,
+                       badgesVersion);
 }
 
 class TablesLoaderTest : public Testing::EngineTest {
 protected:
     TablesLoaderTest() : EngineTest(Packed::Empty) {
-        QuorinServices::Initialize(std::make_unique<ScriptedServices>(_web));
+        _http.onGet = std::bind_front(&Web::Get, &_web);
+        _http.Install();
         QuorinServices::Analytics().SetTracker(&_hub);
         TablesConfig::Init({{"tables_path", QuorinList{"a/", "b/"}}});
         Pack("__catalog__.txt", "/quorin_tables.json");
@@ -97,7 +74,8 @@ protected:
     /// Packed files are looked up in lower case, and packed versions by the exact name.
     void PackBadges(int version) {
         Pack("quorin_tables.json", fmt::format(R"({{"tables": [{{"name": "badges", "version": {0}}},
-                                                               {{"name": "Badges", "version": {0}}}]}})", version));
+                                                               {{"name": "Badges", "version": {0}}}]}})",
+                                               version));
         Pack(fmt::format("{}_badges.jsongz", version), File("packed"));
     }
 
@@ -126,6 +104,7 @@ protected:
     const BadgesTable& Badges() const { return *_tables->GetTable<QuorinTableBadgesItem>(); }
 
     Web _web;
+    ScriptedHttp _http;
     RecordingHub _hub;
     std::optional<QuorinApiTables> _tables;
 };
@@ -253,6 +232,7 @@ TEST_F(TablesLoaderTest, ARestartEndsTheEarlierRunWhoseLateAnswerChangesNothing)
     const std::stop_token download = _web.latestStop;
     EXPECT_EQ(Load(), "new");
     EXPECT_TRUE(download.stop_requested());
+    EXPECT_EQ(Logged().Count("Badges   (task canceled)"), 1);
     _web.unanswered.Set(Ok(File("old")));
     RunFor(1s);
     EXPECT_EQ(Badges()[1]->name, "new");

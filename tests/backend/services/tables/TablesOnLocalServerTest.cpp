@@ -89,7 +89,8 @@ TEST_F(TablesOnLocalServerTest, TheManagersFollowTheirTablesRepliesAndPushes) {
     Script("graph.change", "{}");
     Script("graph.get", R"({"list": [{"id": 7, "state": {"id": 2, "vars": {"score": 5}}}]})");
     graphs.RequestGraphGet([&](const auto&) { graphs.IncGraphVar(7, "score", 2); });
-    ASSERT_TRUE(RunInRealTimeUntil([&] { return graphs.Graphs().Find(7) && graphs.Graphs().Find(7)->State.NodeID == 2; }));
+    ASSERT_TRUE(
+        RunInRealTimeUntil([&] { return graphs.Graphs().Find(7) && graphs.Graphs().Find(7)->State.NodeID == 2; }));
     EXPECT_EQ(graphs.TryGetGraphAndVar(7, "score")->value.To<int>(), 5);
 
     BadgesManager& badges = *_context->BadgesManager();
