@@ -18,13 +18,13 @@ Game::Game(const Options& options, std::shared_ptr<Engine::Clock> clock, std::op
                     .offline = options.offline}) {
     Engine::Log::SetVerboseConsole(options.verbose);
     Engine::Application::QuitOnSignals();
-    if (options.window) {
-        _window.emplace(Info().name).SetIcon(Engine::Picture::Load("art/icon.svg"));
-    }
     if (!options.settingsFile.empty()) {
         Engine::Settings::OverlayFile(options.settingsFile);
     } else if (!options.offline) {
         StartLocalServer();
+    }
+    if (options.window) {
+        _window.emplace(Info().name).SetIcon(Engine::Picture::Load("art/icon.svg"));
     }
     Begin();
 }
