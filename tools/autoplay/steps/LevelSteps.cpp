@@ -90,6 +90,21 @@ void Next(Player& player, const Arguments&) {
     TapUntil(player, isInNextLevel, "next level", [] { return FindInReach(WayOn); });
 }
 
+void Again(Player& player, const Arguments&) {
+    const Ref<Scene> before = FindLevelScene();
+    const auto findButton = [] {
+        constexpr std::string_view WayBack[] = {"PopupReceivePrize/Skip", "PopupReceiveSecretCollectionItem/Ok",
+                                                "PopupWin/Restart"};
+        return FindInReach(WayBack);
+    };
+    TapUntil(player, [&] { return !before && FindLevelScene(); }, "replay", findButton);
+}
+
+void Onward(Player& player, const Arguments& arguments) {
+    TapUntil(
+        player, [&] { return Popup::Find(arguments[0]) != nullptr; }, "such popup", [] { return FindInReach(WayOn); });
+}
+
 void Reach(Player& player, const Arguments& arguments) {
     const std::string_view path[] = {arguments[0]};
     TapUntil(player, [&] { return FindInReach(path) != nullptr; }, path[0]);
@@ -110,6 +125,8 @@ const StepTable Steps = {
     {"choose ad", [](Player& player, const Arguments&) { Choose(player, ChooseType::AD); }},
     {"win", Win},
     {"next", Next},
+    {"again", Again},
+    {"onward POPUP", Onward},
 };
 
 } // namespace
