@@ -35,6 +35,7 @@ void Report(LogType type, const std::string& message) {
 class LogCapture::Writer : public std::enable_shared_from_this<Writer> {
 public:
     void Start() {
+        const std::lock_guard lock(_mutex); // So that no line is flushed before there is a file.
         _listener = Engine::Log::AddListener(std::bind_front(&Writer::OnLogMessageReceived, shared_from_this()));
         Post([this] { CreateNewFile(); });
     }
