@@ -30,10 +30,12 @@ using namespace Corvane::Framework;
 using Engine::Json;
 
 struct AnalyticCore::Line {
-    std::string_view name;
-    std::string_view eventPrefix;
-
-    std::string Event(std::string_view step) const { return fmt::format("{} {}", eventPrefix, step); }
+    const char* name;
+    const char* prestartEvent;
+    const char* startEvent;
+    const char* finishEvent;
+    const char* failEvent;
+    const char* continueEvent;
 
     template <class Properties>
     Properties Describe(int level) const {
@@ -47,8 +49,10 @@ struct AnalyticCore::Line {
     static const Line Premium;
 };
 
-const AnalyticCore::Line AnalyticCore::Line::Main{"Main", "Level"};
-const AnalyticCore::Line AnalyticCore::Line::Premium{"Premium", "Premium"};
+const AnalyticCore::Line AnalyticCore::Line::Main{"Main",         "Level prestart", "Level start",
+                                                  "Level finish", "Level fail",     "Level continue"};
+const AnalyticCore::Line AnalyticCore::Line::Premium{"Premium",        "Premium prestart", "Premium start",
+                                                     "Premium finish", "Premium fail",     "Premium continue"};
 
 namespace {
 
@@ -213,7 +217,7 @@ void AnalyticCore::CastPrestart(const Line& line, int level, const std::string& 
     if (location == "win-continue") {
         properties["cheatShown"] = cheatShown;
     }
-    Cast(line.Event("prestart"), properties);
+    Cast(line.prestartEvent, properties);
 }
 
 void AnalyticCore::CastLevelStart(int level) {
@@ -231,7 +235,7 @@ void AnalyticCore::CastStart(const Line& line, int level) {
     auto started = line.Describe<Analytics::LevelStartedAnalyticsProperties>(level);
     AddPlayedBundle(started.CustomProperties(), level);
     started.CustomProperties()["version"] = LevelsVersion();
-    TrackLevelStarted(line.Event("start"), started);
+    TrackLevelStarted(line.startEvent, started);
 }
 
 void AnalyticCore::CastLevelFinish(const std::string& result, int level, int progress, int time) {
@@ -256,7 +260,7 @@ void AnalyticCore::CastFinish(const Line& line, const std::string& result, int l
     AddPlayedBundle(custom, level);
     custom["progress"] = progress;
     custom["version"] = LevelsVersion();
-    TrackLevelCompleted(line.Event("finish"), completed);
+    TrackLevelCompleted(line.finishEvent, completed);
 }
 
 void AnalyticCore::CastLevelFail(int level, int progress, int time) {
@@ -274,7 +278,7 @@ void AnalyticCore::CastFail(const Line& line, int level, int progress, int time)
     failed.Reason = "LOSE";
     failed.LevelTime = Engine::Seconds(time);
     failed.CustomProperties() = {{"progress", progress}, {"version", LevelsVersion()}};
-    TrackLevelFailed(line.Event("fail"), failed);
+    TrackLevelFailed(line.failEvent, failed);
 }
 
 void AnalyticCore::CastLevelContinue(int level, int time) {
@@ -287,7 +291,7 @@ void AnalyticCore::CastPremiumContinue(int level, int time) {
 
 void AnalyticCore::CastContinue(const Line& line, int level, int time) {
     LogEvent("УРОВЕНЬ ПРОДОЛЖЕН", Engine::LogType::Warning);
-    Cast(line.Event("continue"), {{"level", level}, {"time", time}, {"version", LevelsVersion()}});
+    Cast(line.continueEvent, {{"level", level}, {"time", time}, {"version", LevelsVersion()}});
 }
 
 void AnalyticCore::CastCurrencyIncreased(const std::string& location, int value) {
