@@ -1,6 +1,7 @@
 #include "game/core/TestLogic.h"
 
 #include "backend/client/message/QuorinObject.h"
+#include "backend/services/adapters/QuorinConfigProvider.h"
 #include "engine/core/Device.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Waits.h"
@@ -25,19 +26,6 @@ using Corvane::Framework::Config;
 constexpr Engine::Seconds FetchTimeout = 15s;
 constexpr char SessionsKey[] = "Sessions";
 constexpr char InGameTimeKey[] = "InGameTime";
-
-/// A source that is never available, which leaves the game on its local copy.
-class NoConfigProvider final : public Corvane::Framework::IConfigProvider {
-public:
-    bool Initialized() const override { return true; }
-    bool Available() const override { return false; }
-    void Initialize(std::function<void()> /*callback*/) override {}
-    void Fetch(std::function<void(bool)> callback) override { callback(false); }
-    Engine::Json GetConfig() const override { return nullptr; }
-    Engine::Json GetConfigValue(const std::string& /*key*/, const Engine::Json& fallback) const override {
-        return fallback;
-    }
-};
 
 struct StoredInstance {
     std::unique_ptr<TestLogic> instance;
@@ -164,7 +152,7 @@ Engine::Task<> CountInGameTime() {
 
 } // namespace
 
-TestLogic::TestLogic() : Config(std::make_unique<NoConfigProvider>(), FetchTimeout) {}
+TestLogic::TestLogic() : Config(std::make_unique<Corvane::Quorin::QuorinConfigProvider>(PROJECT_ID), FetchTimeout) {}
 
 TestLogic& TestLogic::Instance() {
     std::unique_ptr<TestLogic>& instance = Engine::Global<StoredInstance>().instance;

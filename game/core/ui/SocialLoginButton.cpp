@@ -1,9 +1,12 @@
 #include "game/core/ui/SocialLoginButton.h"
 
+#include "engine/core/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/EventController.h"
 #include "game/core/MainMessageBus.h"
 #include "game/services/social/FBController.h"
+#include "platform/ISocialSdk.h"
+#include "platform/Sdk.h"
 
 namespace Tamberlo::Game {
 
@@ -21,6 +24,12 @@ void SocialLoginButton::Awake() {
         message->Receive.Add(this, &SocialLoginButton::UpdateFBButton);
     }
     EventController::AddListener<EventMessage::OnDataFetched>(this, &SocialLoginButton::UpdateFBButton);
+    UpdateFBButton();
+    Run(UpdateWhenSdkStarts());
+}
+
+Engine::Task<> SocialLoginButton::UpdateWhenSdkStarts() {
+    co_await Engine::WaitUntil([] { return Platform::Sdk<Platform::ISocialSdk>().IsInitialized(); });
     UpdateFBButton();
 }
 

@@ -11,6 +11,7 @@ public:
     void Awake() override;
 
 private:
+    Engine::Task<> UpdateWhenSdkStarts();
     void UpdateFBButton();
 
     Engine::Ref<Engine::GameObject> _face;

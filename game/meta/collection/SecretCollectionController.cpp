@@ -270,7 +270,7 @@ void SecretCollectionController::OnQuestProgress(int questInd, int value) {
     SetValue(questInd, CountAfter(questInd, value));
 
     const bool isPlayTime = questInd == Quests::PlayTime;
-    if (isPlayTime && (GetValue(questInd) % PlayTimeCheckPeriod != 0 || !Network::Instance().HasAttributeModule())) {
+    if (isPlayTime && GetValue(questInd) % PlayTimeCheckPeriod != 0) {
         return;
     }
     if (const char* attribute = ProfileFieldOf(questInd).attribute) {

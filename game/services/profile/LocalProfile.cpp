@@ -13,6 +13,8 @@ namespace {
 
 using namespace PrefsKeys;
 
+constexpr char AnotherUsersKey[] = "profileOfAnotherUser";
+
 struct StoredNumber {
     std::string key;
     int UserData::* field;
@@ -66,6 +68,14 @@ void Save(const UserData& data) {
             }
         }
     });
+}
+
+bool IsAnotherUsers() {
+    return PlayerPrefsHelper::GetBool(AnotherUsersKey);
+}
+
+void SetAnotherUsers(bool isAnotherUsers) {
+    PlayerPrefsHelper::SetBool(AnotherUsersKey, isAnotherUsers);
 }
 
 } // namespace Tamberlo::Game::LocalProfile

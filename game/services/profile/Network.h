@@ -12,7 +12,10 @@
 
 namespace Tamberlo::Game {
 
-/// Keeps the player's profile in step with the server.
+class UserDataConflictResolver;
+
+/// Keeps the player's profile in step with the server. The prefs always hold the device's progress: the first profile
+/// of a run is merged with them and announced as `OnUserDataUpdated`, and after that the server follows the device.
 class Network : public MonoSingleton<Network> {
 public:
     using Value = std::variant<bool, int, std::string, std::vector<int>>;
@@ -24,21 +27,45 @@ public:
     const UserData& CurrentUserData() const { return _currentUserData; }
     void SetCurrentUserData(UserData data) { _currentUserData = std::move(data); }
 
-    /// Writes one of the `QuorinAttributesKeys` to the server. Does nothing while the backend is not ready: the prefs
-    /// hold the value for the next merge.
+    /// Writes one of the `QuorinAttributesKeys` to the server. Does nothing until the logged-in user's profile has been
+    /// taken in: the prefs hold the value until then.
     void PushData(std::string_view key, const Value& value);
 
-    /// Whether the backend's API has its user-attribute module.
-    bool HasAttributeModule() const;
-    /// The server's attributes as they stand, not merged; nothing without a connection.
+    /// The server's attributes as they stand, not merged; nothing whenever `PushData` would do nothing.
     std::optional<UserData> ConnectedAttributes() const;
     /// The backend's id of the player; 0 before the first login.
     int UserId() const;
 
-private:
-    void InitSingleton() override { Object().KeepAcrossLoads(); }
+    void Describe(Engine::Fields& fields) override;
+    void Start() override;
 
+private:
+    /// The two sides of a choice that the player has not made yet.
+    struct Conflict {
+        int deviceUserId = 0;
+        int deviceRegTS = 0;
+        UserData account;
+
+        /// Both sides merged, as the device's record and as the account's.
+        std::pair<UserData, UserData> Candidates() const;
+    };
+
+    void InitSingleton() override;
+    bool IsInStep() const;
+
+    void OnUserAttributesReceived();
+    void UpdateCurrentUserDataFromAttributes(const UserData& remote);
+    void SendWhatWasMissed(const UserData& remote);
+    bool NeedToResolveProfiles() const;
+    void ResolveProfiles(const UserData& account);
+    void OnUserDataConflictResolved(UserData data);
+    void Adopt(const UserData& data);
+
+    Engine::Ref<UserDataConflictResolver> _conflictResolver;
     UserData _currentUserData;
+    std::optional<Conflict> _conflict;
+    int _adoptedUserId = 0; ///< The user who was logged in when a profile was last adopted.
+    bool _isFirstDataUpdate = true;
 };
 
 } // namespace Tamberlo::Game

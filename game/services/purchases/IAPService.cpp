@@ -15,6 +15,7 @@
 #include "game/services/ads/AdController.h"
 #include "game/services/analytics/AnalyticCore.h"
 #include "game/services/profile/Network.h"
+#include "game/services/profile/Server.h"
 #include "game/services/profile/UserDataMerger.h"
 #include "game/services/purchases/PurchasingServiceBuilder.h"
 
@@ -174,7 +175,7 @@ void IAPService::ReadConsumableTest() {
 Engine::Task<> IAPService::StartStore() {
     // The store may deliver at once what an earlier run has paid for.
     co_await Engine::WaitUntil([] { return VisualItems::Existing() && VisualItems::Existing()->IsInitialized(); });
-    PurchasingServiceBuilder builder(AnalyticCore::Instance(), AdController::AdService(), _consumableTest == 1);
+    PurchasingServiceBuilder builder(Server::Instance(), AnalyticCore::Instance(), AdController::AdService(), _consumableTest == 1);
     _iapService = std::make_unique<Framework::PurchasingService>(builder);
 
     co_await Engine::WaitUntil([this] { return Flags().IsInitialized && _iapService->Initialized(); });

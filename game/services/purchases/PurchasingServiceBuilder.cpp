@@ -1,14 +1,15 @@
 #include "game/services/purchases/PurchasingServiceBuilder.h"
 
+#include "backend/services/adapters/QuorinProfileIdProvider.h"
 #include "game/services/purchases/IAPIds.h"
 
 namespace Tamberlo::Game {
 
 using namespace Corvane::Framework;
 
-PurchasingServiceBuilder::PurchasingServiceBuilder(IPurchasingAnalyticsTracker& analyticsTracker, IAdService* adService,
+PurchasingServiceBuilder::PurchasingServiceBuilder(const Corvane::Quorin::IQuorinContextReference& quorinContextReference, IPurchasingAnalyticsTracker& analyticsTracker, IAdService* adService,
                                                    bool isDisableAdsConsumable)
-    : AbstractPurchasingServiceBuilder(analyticsTracker, adService), _isDisableAdsConsumable(isDisableAdsConsumable) {}
+    : AbstractPurchasingServiceBuilder(analyticsTracker, adService), _platformPurchasingServiceFactory(std::make_shared<Corvane::Quorin::QuorinProfileIdProvider>(quorinContextReference)), _isDisableAdsConsumable(isDisableAdsConsumable) {}
 
 std::vector<StoreItemDefinition> PurchasingServiceBuilder::GetStoreItems() const {
     using namespace IAPIds;

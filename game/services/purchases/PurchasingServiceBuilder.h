@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/services/context/IQuorinContextReference.h"
 #include "framework/services/purchasing/AbstractPurchasingServiceBuilder.h"
 #include "framework/services/purchasing/store/DefaultEnginePurchasingServiceFactory.h"
 
@@ -12,7 +13,8 @@ namespace Tamberlo::Game {
 class PurchasingServiceBuilder final : public Corvane::Framework::AbstractPurchasingServiceBuilder {
 public:
     /// The ad service may be null. Consumable, the one-time products can be bought again and again.
-    PurchasingServiceBuilder(Corvane::Framework::IPurchasingAnalyticsTracker& analyticsTracker,
+    PurchasingServiceBuilder(const Corvane::Quorin::IQuorinContextReference& quorinContextReference,
+ Corvane::Framework::IPurchasingAnalyticsTracker& analyticsTracker,
                              Corvane::Framework::IAdService* adService, bool isDisableAdsConsumable);
 
     std::vector<Corvane::Framework::StoreItemDefinition> GetStoreItems() const override;
