@@ -1,0 +1,148 @@
+// The game's backend session against the local server, over real sockets.
+
+#include "game/services/profile/Network.h"
+
+#include "engine/core/RealTimeHold.h"
+#include "engine/core/Settings.h"
+#include "game/core/Currency.h"
+#include "game/core/GameState.h"
+#include "game/core/PlayerPrefsHelper.h"
+#include "game/services/social/FBController.h"
+#include "server/Server.h"
+#include "tests/game/GameTest.h"
+
+namespace Tamberlo::Game {
+namespace {
+
+using Engine::Json;
+using List = std::vector<int>;
+
+class NetworkTest : public Testing::GameTest {
+protected:
+    NetworkTest() {
+        SetProgress(3);
+        PlayerPrefsHelper::SetInt("softCurrencyCount", 100);
+    }
+    ~NetworkTest() override { Quit(); }
+
+    void LaunchOnline() {
+        Engine::Settings::OverlayFile(_server.GetSite().SettingsFile());
+        LaunchIntoLobby(Engine::Reachability::ReachableViaLocalAreaNetwork);
+    }
+
+    [[nodiscard]] bool WaitUntilInStep() {
+        return RunInRealTimeUntil([] { return Network::Instance().ConnectedAttributes().has_value(); });
+    }
+
+    [[nodiscard]] bool ServerGets(const std::string& key, const Json& value) {
+        return RunInRealTimeUntil(
+            [&] { return _server.GetAttributes().Of(Network::Instance().UserId())[key] == value; });
+    }
+
+    /// Signs in to an account whose user has played elsewhere, and gives that user.
+    int SignInToAccountWith(const Json& attributes) {
+        const int user = _server.GetUsers().Create();
+        _server.GetUsers().Bind({.provider = "fb", .login = "100000000000001"}, user);
+        _server.GetAttributes().Set(user, attributes);
+        Tap("LobbyView/Facebook");
+        Tap("SheetSignIn/Alex");
+        return user;
+    }
+
+    LocalServer::Backend& Backend() { return _server.GetBackend(); }
+
+    Testing::TempFolder _serverFolder;
+    LocalServer::Server _server{{.dataFolder = _serverFolder.Path()}};
+};
+
+TEST_F(NetworkTest, AFailedFetchIsNoProfileAndNothingIsPushedWithoutOne) {
+    Backend().Script("attr.getAll", "paramsWrong");
+    LaunchOnline();
+    ASSERT_TRUE(RunInRealTimeUntil([] { return Network::Instance().UserId() != 0 && !Engine::RealTimeHold::Any(); }));
+    const int user = Network::Instance().UserId();
+    _server.GetAttributes().Set(user, {{"lastOpenedLevel", 9}, {"softCurrencyCount", 700}, {"regTS", Engine::Time::UnixSeconds() - 86400}});
+    WinLevel(3);
+    RunFor(2s);
+    EXPECT_FALSE(Network::ValidProfile());
+    EXPECT_EQ(_server.GetAttributes().Of(user)["lastOpenedLevel"], 9);
+
+    Backend().DropConnections();
+    ASSERT_TRUE(WaitUntilInStep());
+    EXPECT_EQ(GameState::Instance().LastOpenedLevel(), 9);
+    EXPECT_EQ(Currency::Instance().Count(), 700);
+    EXPECT_EQ(PlayerPrefsHelper::GetInt("day"), 2);
+    EXPECT_EQ(PlayerPrefsHelper::GetString("installDate"), "2025-06-01");
+}
+
+TEST_F(NetworkTest, WritesLostWithTheConnectionAreMadeUpForAtTheNextLogin) {
+    LaunchOnline();
+    ASSERT_TRUE(WaitUntilInStep());
+    ASSERT_TRUE(ServerGets("softCurrencyCount", 100));
+
+    Currency::Instance().Add(25, "test");
+    Backend().DropConnections();
+    ASSERT_TRUE(RunInRealTimeUntil([] { return !Network::Instance().ConnectedAttributes(); }));
+    Currency::Instance().Add(5, "test");
+
+    EXPECT_TRUE(ServerGets("softCurrencyCount", 130));
+    EXPECT_EQ(Currency::Instance().Count(), 130);
+
+    Network::Instance().PushData("premiumProgress", List{1, 0, 0, 0, 0});
+    EXPECT_EQ(Network::Instance().CurrentUserData().premiumProgress, (List{1, 0, 0, 0, 0}));
+    EXPECT_TRUE(ServerGets("premiumProgress", {1, 0, 0, 0, 0}));
+}
+
+TEST_F(NetworkTest, KeepingTheDevicesLevelAlsoKeepsWhatWasEarnedBehindThePopup) {
+    LaunchOnline();
+    ASSERT_TRUE(WaitUntilInStep());
+    const int account = SignInToAccountWith({{"lastOpenedLevel", 2}, {"softCurrencyCount", 30}});
+    WaitForPopup("PopupMerge2");
+    EXPECT_FALSE(FBController::Instance().IsInProcess());
+    EXPECT_EQ(TextOf("PopupMerge2/Keep"), "Stay on level 3");
+
+    WinLevel(3);
+    RunFor(2s);
+    EXPECT_EQ(_server.GetAttributes().Of(account)["softCurrencyCount"], 30) << "before the choice";
+    Tap("PopupMerge2/Keep");
+
+    EXPECT_EQ(Network::Instance().UserId(), account);
+    EXPECT_EQ(Currency::Instance().Count(), 180);
+    EXPECT_TRUE(ServerGets("softCurrencyCount", 180));
+    EXPECT_TRUE(ServerGets("lastOpenedLevel", 4));
+}
+
+TEST_F(NetworkTest, AChoiceThatWasNotMadeIsOfferedAgainAndOnlyOnce) {
+    LaunchOnline();
+    ASSERT_TRUE(WaitUntilInStep());
+    SignInToAccountWith({{"lastOpenedLevel", 5}, {"softCurrencyCount", 30}, {"hasPaid", true}});
+    WaitForPopup("PopupMerge1");
+
+    Restart();
+    LaunchOnline();
+    Tap("PopupMerge1/Change");
+    EXPECT_TRUE(PlayerPrefsHelper::IsPayer());
+
+    Restart(); // Before the server has heard of the sum.
+    LaunchOnline();
+    ASSERT_TRUE(WaitUntilInStep());
+    EXPECT_EQ(GameState::Instance().CurrentLevel(), 5);
+    EXPECT_EQ(Currency::Instance().Count(), 130);
+}
+
+TEST_F(NetworkTest, ACancelledSignInCanBeTriedAgainAndAGoodOneEndsTheOffer) {
+    LaunchOnline();
+    ASSERT_TRUE(WaitUntilInStep());
+    Tap("LobbyView/Facebook");
+    Tap("SheetSignIn/Cancel");
+    Tap("PopupLoginFail/Ok");
+
+    Tap("LobbyView/Facebook");
+    Tap("SheetSignIn/Sam");
+    EXPECT_TRUE(RunUntil([] { return !IsActive("LobbyView/Facebook"); }));
+    EXPECT_EQ(PlayerPrefsHelper::GetString("fbId"), "100000000000002");
+    const Json stored = _server.GetAttributes().Of(Network::Instance().UserId());
+    EXPECT_THAT(stored["facebook"].get<std::string>(), testing::HasSubstr("Sam"));
+}
+
+} // namespace
+} // namespace Tamberlo::Game

@@ -1,0 +1,31 @@
+# A second device signs in to the first one's account, chooses its level, and ends with the coins of both.
+start_server
+sign_in=$'wait online\nreach LobbyView/Facebook\nreach SheetSignIn/Alex'
+
+device=first
+play <<END
+pref live_lastOpenedLevel 5
+pref live_currentLevel 5
+pref live_softCurrencyCount 400
+$sign_in
+wait gone LobbyView/Facebook
+wait quiet
+END
+account=$(pref live_id)
+
+device=second
+play <<<win
+play <<END
+$sign_in
+wait popup PopupMerge1
+wait text PopupMerge1/Change Switch to level 5
+screenshot merge.png
+tap PopupMerge1/Change
+wait quiet
+next
+wait scene LoadableLevel5
+END
+expect "the second device's user" "$account" "$(pref live_id)"
+expect "the level" 5 "$(pref live_lastOpenedLevel)"
+expect "the coins" 450 "$(pref live_softCurrencyCount)"
+expect "the server's coins" 450 "$(attribute softCurrencyCount)"
