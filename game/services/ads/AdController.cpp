@@ -94,6 +94,7 @@ Engine::Task<> Init() {
     SetAdsAllowed(false);
     State().adService->Initialize();
     State().consentService->RequestConsentInformation();
+    IAPService::Instance(); // Starts the store, which has to tell whether ads are paid off.
 
     co_await Engine::Delay(DELAY);
     DebugLog("[AdController] Init: payer = {}", PlayerPrefsHelper::GetBool(PrefsKeys::PAYER_KEY));

@@ -61,8 +61,9 @@ void SetDaysFromStart(int regTS) {
 void WriteAttribute(Backend::QuorinApiModuleUserAttr& module, std::string_view key, const Backend::QuorinValue& value) {
     Backend::UserAttributes& held = module.UserAttributes;
     const std::initializer_list<Backend::AbstractQuorinApiUserAttribute*> batched = {
-        &held.lastOpenedLevel,      &held.softCurrencyCount, &held.completedLevelsForPrize, &held.dailyBonusDay,
-        &held.dailyBonusReceivedTS, &held.hasPaid,           &held.items,                   &held.equipedItems};
+        &held.lastOpenedLevel, &held.softCurrencyCount,    &held.completedLevelsForPrize,
+        &held.dailyBonusDay,   &held.dailyBonusReceivedTS, &held.hasPaid,
+        &held.items,           &held.equipedItems};
     for (Backend::AbstractQuorinApiUserAttribute* attribute : batched) {
         if (attribute->Key() == key) {
             attribute->SetUntypedValue(value);

@@ -15,8 +15,8 @@ namespace {
 
 template <class Field, class Value = Field>
 struct Link {
-    Field UserData::*field;
-    Corvane::Quorin::QuorinApiUserAttribute<Value> UserAttributes::*attribute;
+    Field UserData::* field;
+    Corvane::Quorin::QuorinApiUserAttribute<Value> UserAttributes::* attribute;
 };
 
 constexpr Link<int> Numbers[] = {

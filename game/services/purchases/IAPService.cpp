@@ -175,7 +175,8 @@ void IAPService::ReadConsumableTest() {
 Engine::Task<> IAPService::StartStore() {
     // The store may deliver at once what an earlier run has paid for.
     co_await Engine::WaitUntil([] { return VisualItems::Existing() && VisualItems::Existing()->IsInitialized(); });
-    PurchasingServiceBuilder builder(Server::Instance(), AnalyticCore::Instance(), AdController::AdService(), _consumableTest == 1);
+    PurchasingServiceBuilder builder(Server::Instance(), AnalyticCore::Instance(), AdController::AdService(),
+                                     _consumableTest == 1);
     _iapService = std::make_unique<Framework::PurchasingService>(builder);
 
     co_await Engine::WaitUntil([this] { return Flags().IsInitialized && _iapService->Initialized(); });

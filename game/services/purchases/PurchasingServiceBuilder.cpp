@@ -7,9 +7,13 @@ namespace Tamberlo::Game {
 
 using namespace Corvane::Framework;
 
-PurchasingServiceBuilder::PurchasingServiceBuilder(const Corvane::Quorin::IQuorinContextReference& quorinContextReference, IPurchasingAnalyticsTracker& analyticsTracker, IAdService* adService,
-                                                   bool isDisableAdsConsumable)
-    : AbstractPurchasingServiceBuilder(analyticsTracker, adService), _platformPurchasingServiceFactory(std::make_shared<Corvane::Quorin::QuorinProfileIdProvider>(quorinContextReference)), _isDisableAdsConsumable(isDisableAdsConsumable) {}
+PurchasingServiceBuilder::PurchasingServiceBuilder(
+    const Corvane::Quorin::IQuorinContextReference& quorinContextReference,
+    IPurchasingAnalyticsTracker& analyticsTracker, IAdService* adService, bool isDisableAdsConsumable)
+    : AbstractPurchasingServiceBuilder(analyticsTracker, adService),
+      _platformPurchasingServiceFactory(
+          std::make_shared<Corvane::Quorin::QuorinProfileIdProvider>(quorinContextReference)),
+      _isDisableAdsConsumable(isDisableAdsConsumable) {}
 
 std::vector<StoreItemDefinition> PurchasingServiceBuilder::GetStoreItems() const {
     using namespace IAPIds;

@@ -14,7 +14,7 @@ class PurchasingServiceBuilder final : public Corvane::Framework::AbstractPurcha
 public:
     /// The ad service may be null. Consumable, the one-time products can be bought again and again.
     PurchasingServiceBuilder(const Corvane::Quorin::IQuorinContextReference& quorinContextReference,
- Corvane::Framework::IPurchasingAnalyticsTracker& analyticsTracker,
+                             Corvane::Framework::IPurchasingAnalyticsTracker& analyticsTracker,
                              Corvane::Framework::IAdService* adService, bool isDisableAdsConsumable);
 
     std::vector<Corvane::Framework::StoreItemDefinition> GetStoreItems() const override;

@@ -76,6 +76,8 @@ LevelTest::LevelTest() {
     Engine::Settings::OverlayFile(_site.SettingsFile());
     Engine::Settings::Set("content.firstServer", _site.Url(""));
     Engine::Settings::Set("content.secondServer", "");
+    Engine::Settings::Set("backend.configServer", _site.Url(""));
+    Engine::Settings::Set("backend.live", {{"udpHost", ""}, {"webSocketUrls", Engine::Json::array()}, {"httpUrl", ""}});
     SaveTable(_table);
     Engine::GameEvents::Received().Add(&Engine::PersistentOwner(),
                                        [this](const std::string& name) { _events.push_back(name); });

@@ -2,7 +2,6 @@
 
 #include "game/services/profile/Network.h"
 
-#include "engine/core/RealTimeHold.h"
 #include "engine/core/Settings.h"
 #include "game/core/Currency.h"
 #include "game/core/GameState.h"
@@ -58,9 +57,10 @@ protected:
 TEST_F(NetworkTest, AFailedFetchIsNoProfileAndNothingIsPushedWithoutOne) {
     Backend().Script("attr.getAll", "paramsWrong");
     LaunchOnline();
-    ASSERT_TRUE(RunInRealTimeUntil([] { return Network::Instance().UserId() != 0 && !Engine::RealTimeHold::Any(); }));
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return Logged().Contains("attr.getAll paramsWrong"); }));
     const int user = Network::Instance().UserId();
-    _server.GetAttributes().Set(user, {{"lastOpenedLevel", 9}, {"softCurrencyCount", 700}, {"regTS", Engine::Time::UnixSeconds() - 86400}});
+    _server.GetAttributes().Set(
+        user, {{"lastOpenedLevel", 9}, {"softCurrencyCount", 700}, {"regTS", Engine::Time::UnixSeconds() - 86400}});
     WinLevel(3);
     RunFor(2s);
     EXPECT_FALSE(Network::ValidProfile());

@@ -12,15 +12,32 @@ using List = std::vector<int>;
 using UserDataMergerTest = Testing::EngineTest;
 
 UserData OnDevice(int level) {
-    return {.softCurrency = 50, .lastOpenedLevel = level, .rewardedID = 4, .dailyBonusDay = 1, .specialQuest1Value = 9,
-            .specialQuest4Value = 1, .items = List{1, 2}, .equippedItems = List{2}, .premiumCompleted = List{1, 0},
+    return {.softCurrency = 50,
+            .lastOpenedLevel = level,
+            .rewardedID = 4,
+            .dailyBonusDay = 1,
+            .specialQuest1Value = 9,
+            .specialQuest4Value = 1,
+            .items = List{1, 2},
+            .equippedItems = List{2},
+            .premiumCompleted = List{1, 0},
             .premiumProgress = List{2, 0}};
 }
 
 UserData OnServer(int level) {
-    return {.isValid = true, .userId = 7, .regTS = 99, .softCurrency = 80, .lastOpenedLevel = level, .rewardedID = 2,
-            .dailyBonusDay = 3, .specialQuest1Value = 5, .specialQuest4Value = 60, .items = List{3, 1},
-            .equippedItems = List{3}, .premiumCompleted = List{0, 1}, .premiumProgress = List{0, 2}};
+    return {.isValid = true,
+            .userId = 7,
+            .regTS = 99,
+            .softCurrency = 80,
+            .lastOpenedLevel = level,
+            .rewardedID = 2,
+            .dailyBonusDay = 3,
+            .specialQuest1Value = 5,
+            .specialQuest4Value = 60,
+            .items = List{3, 1},
+            .equippedItems = List{3},
+            .premiumCompleted = List{0, 1},
+            .premiumProgress = List{0, 2}};
 }
 
 TEST_F(UserDataMergerTest, TheHigherLevelWinsAndEqualLevelsAreUnited) {
@@ -76,10 +93,17 @@ TEST_F(UserDataMergerTest, AMissingOrDamagedListNeverReplacesARealOne) {
 TEST_F(UserDataMergerTest, TwoUsersPoolAllButTheLevelAndWhatIsWorn) {
     UserData account = OnServer(10);
     account.hasPaid = true;
-    const UserData expected{.hasPaid = true, .softCurrency = 130, .lastOpenedLevel = 3, .rewardedID = 4,
-                            .dailyBonusDay = 3, .specialQuest1Value = 9, .specialQuest4Value = 60,
-                            .items = List{3, 1, 2}, .equippedItems = List{2},
-                            .premiumCompleted = List{1, 1, 0, 0, 0}, .premiumProgress = List{2, 2, 0, 0, 0}};
+    const UserData expected{.hasPaid = true,
+                            .softCurrency = 130,
+                            .lastOpenedLevel = 3,
+                            .rewardedID = 4,
+                            .dailyBonusDay = 3,
+                            .specialQuest1Value = 9,
+                            .specialQuest4Value = 60,
+                            .items = List{3, 1, 2},
+                            .equippedItems = List{2},
+                            .premiumCompleted = List{1, 1, 0, 0, 0},
+                            .premiumProgress = List{2, 2, 0, 0, 0}};
     EXPECT_EQ(MergeCurrentAndFBProfiles(OnDevice(3), account), expected);
 }
 

@@ -1,7 +1,7 @@
 # No-ads ends banners and interstitials for good, and is applied once: also when it was bought offline, and when the
 # game was killed before the store had its confirmation.
 start_server
-in_lobby=$'pref live_lastOpenedLevel 3\npref live_currentLevel 3\nwait scene LobbyScene'
+in_lobby=$'pref live_lastOpenedLevel 7\npref live_currentLevel 7\nwait scene LobbyScene'
 buy=$'reach LobbyView/Shop\nreach PopupShop/BuyNoAds\nreach SheetPurchase/Buy'
 
 expect_no_ads() {

@@ -1,6 +1,6 @@
 # The trackers hear of a play from start to pause, and the pause schedules reminders that greet the player's return.
 play <<'END'
-set desktop.push.openedWith {"campaign":"welcome"}
+set desktop.push.openedWith welcome
 wait online
 choose wrong
 win
