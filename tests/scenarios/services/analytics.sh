@@ -49,3 +49,9 @@ expect "the first videos" 1 "$(count adjust token rew001)"
 expect "the videos' revenue reports" 1 "$(count adjust unit rewarded_video)"
 expect "the videos in Firebase" 1 "$(count firebase name REW)"
 (($(count facebook call activateApp) >= 3)) || fail "a start or the resume did not activate the app"
+
+# The backend client reports through the same hub.
+expect "the configuration fetches" "0|1 1|1" "$(event QuorinConfigLoadingStats fire_count success)"
+expect "the user of the wins" 1 "$(tracked adjust "DISTINCT line->>'$.partner.user_id'" \
+    "line->>'$.properties.level_result' = 'win'")"
+expect "the experiments' activations" "1 1" "$(count adjust token abtest) $(count firebase name TutorialDecide)"
