@@ -49,11 +49,11 @@ std::vector<Take> FindTakes(const Animation& story) {
 /// A level on the screen, without the game around it.
 class Projector final : ContentSource {
 public:
-    Projector(int number, const std::string& file, const Packer::Library& library)
-        : _level(Packer::CompileLevel(number, file, library)), _camera(GameObject::Create("Camera")) {
+    Projector(const std::string& file, const Packer::Library& library, bool russian)
+        : _level(Packer::CompileLevel(1, file, library)), _russian(russian), _camera(GameObject::Create("Camera")) {
         Content::Mount(*this);
         _camera.Add<Camera>();
-        _story = InstantiateDescribed(Describe(number)).GetInChildren<SkeletonAnimation>();
+        _story = InstantiateDescribed(Describe()).GetInChildren<SkeletonAnimation>();
     }
     ~Projector() override { Content::Unmount(*this); }
 
@@ -62,6 +62,7 @@ public:
     Bitmap StillAt(float time) const {
         _story->State().GetCurrent(0)->SetTrackTime(time);
         _story->Update();
+        ShowCaptionAndKeepsakes(time);
         for (BoneFollower* follower : Scenes::FindComponents<BoneFollower>()) {
             follower->LateUpdate();
         }
@@ -73,17 +74,43 @@ public:
     }
 
 private:
-    Json Describe(int number) const {
-        const std::string sceneFile = fmt::format("scenes/LoadableLevel{}.json", number);
+    const std::string& Wording(const Packer::Phrase& phrase) const {
+        return _russian ? phrase.russian : phrase.english;
+    }
+
+    std::size_t CountCues(std::string_view prefix, float until) const {
+        return std::ranges::count_if(Story().events, [&](const AnimationEvent& event) {
+            return event.time <= until && event.name.starts_with(prefix);
+        });
+    }
+
+    void ShowCaptionAndKeepsakes(float time) const {
+        if (const std::size_t captions = CountCues("ChangeDialog", time); captions > 0) {
+            Scenes::FindObject("Caption/Words")->Get<Text>()->SetText(Wording(_level.extras.captions[captions - 1]));
+        }
+        for (std::size_t index = 0; const auto& keepsake : Scenes::FindObject("Kept")->Children()) {
+            keepsake->SetActive(index++ < CountCues("Spawn", time));
+        }
+    }
+
+    static Json OnBone(const std::string& name, const std::string& bone, const Json& children) {
+        const Json follower = {{"skeleton", "Story"}, {"bone", bone}};
+        return {{"name", name}, {"components", {{"BoneFollower", follower}}}, {"children", children}};
+    }
+
+    Json Describe() const {
+        const std::string sceneFile = "scenes/LoadableLevel1.json";
         const Json level = ParseJson(*Read(sceneFile), sceneFile)["objects"][0];
         const Json animation = {{"skeleton", level["with"]["skeleton"]}, {"animation", "story"}};
         Json parts = {level["children"][0], {{"name", "Story"}, {"components", {{"SkeletonAnimation", animation}}}}};
         for (int index = 0; const Packer::Phrase& phrase : _level.extras.bubbles) {
-            const Json follower = {{"skeleton", "Story"}, {"bone", fmt::format("bubble_{}", ++index)}};
-            const Json words = {{"name", "Words"}, {"components", {{"Text", {{"text", phrase.english}}}}}};
+            const std::string bone = fmt::format("bubble_{}", ++index);
+            const Json words = {{"name", "Words"}, {"components", {{"Text", {{"text", Wording(phrase)}}}}}};
             const Json shape = {{"template", "templates/BubbleShape"}, {"children", Json::array({words})}};
-            parts.push_back({{"components", {{"BoneFollower", follower}}}, {"children", Json::array({shape})}});
+            parts.push_back(OnBone(bone, bone, Json::array({shape})));
         }
+        parts.push_back(OnBone("Caption", "caption", Json::array({Json{{"template", "templates/CaptionShape"}}})));
+        parts.push_back(OnBone("Kept", "torso", level["children"][1]["children"]));
         return {{"children", parts}};
     }
 
@@ -91,6 +118,7 @@ private:
     std::optional<std::string> Read(std::string_view path) const override { return _level.bundle.find(path)->second; }
 
     Packer::CompiledLevel _level;
+    bool _russian;
     GameObject& _camera;
     SkeletonAnimation* _story = nullptr;
 };
@@ -125,11 +153,13 @@ int Draw(int argc, char** argv) {
     std::filesystem::path storyboard;
     std::filesystem::path output;
     std::optional<int> stage;
+    bool russian = false;
     CLI::App line(
         "Draws a level's takes in their order: danger, wrong, bought, correct for each stage, then the ending.");
     line.add_option("STORYBOARD", storyboard, "A file of content/levels")->required()->check(CLI::ExistingFile);
     line.add_option("PNG", output)->required();
     line.add_option("--stage", stage, "Only this stage, larger and with more stills");
+    line.add_flag("--russian", russian, "The lines in Russian");
     try {
         line.parse(argc, argv);
     } catch (const CLI::Success& request) {
@@ -137,7 +167,7 @@ int Draw(int argc, char** argv) {
     }
 
     const FileSet content = Packer::ReadFolder(std::filesystem::absolute(storyboard).parent_path().parent_path());
-    const Projector projector(1, "levels/" + storyboard.filename().string(), Packer::Library(content));
+    const Projector projector("levels/" + storyboard.filename().string(), Packer::Library(content), russian);
     std::vector<Take> takes = FindTakes(projector.Story());
     std::erase_if(takes, [&](const Take& take) { return stage && take.stage != *stage; });
     if (takes.empty()) {

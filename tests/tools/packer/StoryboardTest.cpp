@@ -74,6 +74,16 @@ TEST_F(Storyboards, SpokenLinesBecomeTextsOfBothLanguages) {
     EXPECT_EQ(levels.appFiles.at("texts/levels.ru.ini"), "SPINE_BUBBLE_1_1 = Р-р\n");
 }
 
+TEST_F(Storyboards, AShortSpeakersBubbleRisesOnlyWhenItWouldCoverTheHerosFace) {
+    const auto tailHeight = [&](std::string_view heroX) {
+        const std::string stage = Stage(fmt::format("hero go {}\n    dog say \"Woof\" \"Гав\"", heroX));
+        const Json skeleton = Json::parse(Compile(stage).bundles[0].at("skeletons/level1.json"));
+        return skeleton["bones"]["bubble_1"]["position"][1].get<double>();
+    };
+    EXPECT_NEAR(tailHeight("-1.5"), 1.2, 0.01);
+    EXPECT_GT(tailHeight("0.5"), 2);
+}
+
 TEST_F(Storyboards, ALevelThatCouldNotBePlayedIsRefusedWithItsLine) {
     for (const auto& [stages, message] : std::initializer_list<std::pair<std::string, const char*>>{
              {"", "one to three stages"},

@@ -6,6 +6,7 @@
 #include "tools/packer/storyboard/Director.h"
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -74,6 +75,30 @@ Phrase TakePhrase(Words& words) {
 
 std::string BubbleBone(std::size_t number) {
     return fmt::format("bubble_{}", number);
+}
+
+/// 1 if a bubble with its tail at this place in the view reaches to the right, and -1 if to the left.
+float BubbleSide(glm::vec2 tail) {
+    return tail.x > 0.3F ? -1 : 1;
+}
+
+/// Where in the view a bubble's tail goes: over the speaker, clear of the hero's face, and on the narrowest screen.
+glm::vec2 BubbleTail(const Actor& speaker, const Actor& hero, glm::vec2 view) {
+    constexpr glm::vec2 HalfBubble(1.4, 0.65);
+    constexpr float FarthestTail = 2.0F;
+    constexpr float HighestTail = 3.9F;
+
+    const auto topOf = [&](const Actor& actor) { return actor.place.y + actor.Size() * actor.stretch.y - view.y; };
+    glm::vec2 tail(std::clamp(speaker.place.x - view.x, -FarthestTail, FarthestTail),
+                   std::max(0.0F, topOf(speaker) + 0.2F));
+
+    const float headRadius = hero.Size() / 4;
+    const glm::vec2 head(hero.place.x - view.x, topOf(hero) - headRadius);
+    const glm::vec2 apart = glm::abs(tail + glm::vec2(0.7F * BubbleSide(tail), HalfBubble.y) - head);
+    if (hero.color.a > 0 && apart.x < HalfBubble.x + headRadius && apart.y < HalfBubble.y + headRadius) {
+        tail.y = std::max(tail.y, topOf(hero) - 0.1F);
+    }
+    return {tail.x, std::min(tail.y, HighestTail)};
 }
 
 } // namespace
@@ -292,24 +317,18 @@ float Director::Release(Cue cue) {
 }
 
 float Director::Say(Cue cue) {
-    // A bubble reaches 2.1 to the side of its tail and 1.3 up, and must stay on the narrowest screen.
-    constexpr float FarthestTail = 2.0F;
-    constexpr float HighestTail = 3.9F;
-    constexpr float LastToTheRight = 0.3F;
-
     Hush(cue.start);
     _extras.bubbles.push_back(TakePhrase(cue.words));
     const std::size_t number = _extras.bubbles.size();
     const Actor& speaker = cue.actor.holder.empty() ? cue.actor : _cast.Hero();
     const glm::vec2 view = _cast.Find("camera")->place;
-    const glm::vec2 tail(
-        std::clamp(speaker.place.x - view.x, -FarthestTail, FarthestTail),
-        std::clamp(speaker.place.y + speaker.Size() * speaker.stretch.y + 0.2F - view.y, 0.0F, HighestTail));
+    const glm::vec2 tail = BubbleTail(speaker, _cast.Hero(), view);
+    const glm::vec2 scale(BubbleSide(tail), 1);
 
     Rig::Bone& bone = _rig.AddBone(BubbleBone(number), "world.spin", tail + view + glm::vec2(_cast.Origin(), 0));
     bone.scale = Track(glm::vec2(0, 0));
-    bone.scale.Change({cue.start}, glm::vec2(tail.x > LastToTheRight ? -1 : 1, 1) * 0.3F);
-    bone.scale.Change({cue.start, 0.2F, "outBack"}, {tail.x > LastToTheRight ? -1 : 1, 1});
+    bone.scale.Change({cue.start}, scale * 0.3F);
+    bone.scale.Change({cue.start, 0.2F, "outBack"}, scale);
     bone.scale.Change({cue.start + BubbleLife}, {0, 0});
     _rig.AddEvent(cue.start, fmt::format("show_bubble_{}", number));
     return cue.start + TakeNumber(cue.words, "time", ReadingTime);
