@@ -50,7 +50,9 @@ private:
     static bool IsProblem(const Engine::LogLine& line) { return line.type != Engine::LogType::Log; }
 
     static std::string Shown(const Engine::LogLine& line) {
-        return Engine::ReplaceAll(line.text.substr(0, LettersPerRow * MostRows - 1), "\n", " ");
+        // Rows break at blanks only, and JSON has none.
+        const std::string spaced = Engine::ReplaceAll(line.text.substr(0, LettersPerRow * MostRows), ",\"", ", \"");
+        return Engine::ReplaceAll(spaced, "\n", " ");
     }
 
     static float RowsOf(const Engine::LogLine& line) {

@@ -6,6 +6,7 @@
 #include "game/core/Currency.h"
 #include "game/core/GameState.h"
 #include "game/core/PlayerPrefsHelper.h"
+#include "game/level/content/BundleHolder.h"
 #include "game/services/social/FBController.h"
 #include "server/Server.h"
 #include "tests/game/GameTest.h"
@@ -72,6 +73,18 @@ TEST_F(NetworkTest, AFailedFetchIsNoProfileAndNothingIsPushedWithoutOne) {
     EXPECT_EQ(Currency::Instance().Count(), 700);
     EXPECT_EQ(PlayerPrefsHelper::GetInt("day"), 2);
     EXPECT_EQ(PlayerPrefsHelper::GetString("installDate"), "2025-06-01");
+}
+
+TEST_F(NetworkTest, AProfileIsCappedAtTheLevelsThatExistButNotBeforeThoseAreKnown) {
+    LaunchOnline();
+    ASSERT_TRUE(WaitUntilInStep());
+    Network::Instance().PushData("lastOpenedLevel", 900);
+    EXPECT_EQ(Network::Instance().CurrentUserData().lastOpenedLevel, BundleHolder::LevelCount());
+
+    BundleHolder::Instance().Destroy();
+    Step();
+    Network::Instance().PushData("lastOpenedLevel", 901);
+    EXPECT_EQ(Network::Instance().CurrentUserData().lastOpenedLevel, 901);
 }
 
 TEST_F(NetworkTest, WritesLostWithTheConnectionAreMadeUpForAtTheNextLogin) {
