@@ -17,14 +17,20 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 Bitmap ShrinkAndTranspose(const Bitmap& source, int width) {
     Bitmap result(source.Height(), width);
     const int length = source.Width();
-    for (int y = 0; y < source.Height(); ++y) {
-        const Pixel* row = source.Row(y);
-        for (int x = 0; x < width; ++x) {
-            // In units of 1 / width of a source pixel.
-            const int from = x * length;
-            const int to = from + length;
+    for (int x = 0; x < width; ++x) {
+        // In units of 1 / width of a source pixel.
+        const int from = x * length;
+        const int to = from + length;
+        const int first = from / width;
+        const int last = (to - 1) / width;
+        for (int y = 0; y < source.Height(); ++y) {
+            const Pixel* row = source.Row(y);
+            if (std::all_of(row + first, row + last, [&](Pixel pixel) { return pixel == row[last]; })) {
+                result.Row(x)[y] = row[last];
+                continue;
+            }
             int sums[4] = {};
-            for (int i = from / width; i * width < to; ++i) {
+            for (int i = first; i <= last; ++i) {
                 const int covered = std::min(to, (i + 1) * width) - std::max(from, i * width);
                 for (int channel = 0; channel < 4; ++channel) {
                     sums[channel] += static_cast<int>(row[i] >> channel * 8 & 0xff) * covered;
@@ -53,15 +59,20 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 
 Bitmap Bitmap::Take(SDL_Surface* surface, bool isPremultiplied) {
     const Surface owned(surface, SDL_FreeSurface);
-    const Surface argb(surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
-                       SDL_FreeSurface);
-    if (!argb) {
+    if (!surface) {
         return {};
     }
-    Bitmap bitmap(argb->w, argb->h);
-    const auto copy = isPremultiplied ? SDL_ConvertPixels : SDL_PremultiplyAlpha;
-    copy(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch, SDL_PIXELFORMAT_ARGB8888, bitmap.Row(0),
-         argb->w * static_cast<int>(sizeof(Pixel)));
+    Bitmap bitmap(surface->w, surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_ARGB8888, bitmap.Row(0), surface->w * static_cast<int>(sizeof(Pixel)));
+    if (!isPremultiplied) {
+        // Nearly every pixel is opaque or clear, and SDL's own routine divides for those too.
+        for (Pixel& pixel : bitmap._pixels) {
+            if (const Pixel alpha = pixel >> 24; alpha != 255) {
+                pixel = alpha == 0 ? 0 : Faded(pixel | 0xff000000, alpha + 1);
+            }
+        }
+    }
     return bitmap;
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int MeasuringSize = 256;
 /// Lettering is drawn about this large and then shrunk, which gives sizes and strokes between whole pixels.
-constexpr float DrawingSize = 128;
+constexpr float DrawingSize = 96;
 constexpr SDL_Color White{255, 255, 255, 255};
 
 using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
@@ -88,7 +88,7 @@ float Measure(const std::string& line) {
 }
 
 Bitmap RasteriseText(const std::string& line, const TextStyle& style) {
-    const int zoom = static_cast<int>(std::clamp(DrawingSize / style.size, 1.0f, 6.0f));
+    const int zoom = static_cast<int>(std::clamp(DrawingSize / style.size, 1.0f, 4.0f));
     const auto zoomed = [zoom](float length) {
         return static_cast<int>(std::lround(length * static_cast<float>(zoom)));
     };

@@ -110,12 +110,12 @@ Bitmap Picture::Rasterise(glm::ivec2 size) const {
     // The rasteriser keeps the drawing's shape and rounds its size up; a half-covered last row would show as a seam.
     const float zoom = std::max(static_cast<float>(size.x) / Size().x, static_cast<float>(size.y) / Size().y);
     const auto covering = [zoom](float side) { return static_cast<int>(std::ceil(side * zoom - 0.001f)); };
-    const Bitmap bitmap = Bitmap::Take(IMG_LoadSizedSVG_RW(text, covering(Size().x), covering(Size().y)));
+    Bitmap bitmap = Bitmap::Take(IMG_LoadSizedSVG_RW(text, covering(Size().x), covering(Size().y)));
     SDL_RWclose(text);
     if (bitmap.IsEmpty()) {
         Log::Error("[Picture] {}: {}", _source->name, IMG_GetError());
     }
-    return bitmap.Cropped(size.x, size.y);
+    return bitmap.Width() > size.x || bitmap.Height() > size.y ? bitmap.Cropped(size.x, size.y) : std::move(bitmap);
 }
 
 void ReadField(const Field& field, Picture& picture) {

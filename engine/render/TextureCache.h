@@ -22,7 +22,7 @@ struct Texture {
 /// Keeps what was rasterised. Beyond its bound it forgets what was drawn longest ago.
 class TextureCache {
 public:
-    explicit TextureCache(std::size_t maxBytes = 128 << 20) : _maxBytes(maxBytes) {}
+    explicit TextureCache(std::size_t maxBytes = 48 << 20) : _maxBytes(maxBytes) {}
 
     /// The texture stays valid until the next frame begins.
     template <class Rasterise>
