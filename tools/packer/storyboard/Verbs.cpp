@@ -82,15 +82,28 @@ float BubbleSide(glm::vec2 tail) {
     return tail.x > 0.3F ? -1 : 1;
 }
 
+/// How far above the hero the props on his head reach.
+float HeadgearHeight(Cast& cast) {
+    const Mount& head = Mounts.at("head");
+    float top = cast.Hero().height;
+    for (const auto& [name, prop] : cast.All()) {
+        if (prop.holder == head.bone && prop.color.a > 0) {
+            top = std::max(top, head.fromFeet.y + prop.place.y - head.offset.y + prop.Size());
+        }
+    }
+    return (top - cast.Hero().height) * cast.Hero().zoom;
+}
+
 /// Where in the view a bubble's tail goes: over the speaker, clear of the hero's face, and on the narrowest screen.
-glm::vec2 BubbleTail(const Actor& speaker, const Actor& hero, glm::vec2 view) {
+glm::vec2 BubbleTail(const Actor& speaker, Cast& cast, glm::vec2 view) {
     constexpr glm::vec2 HalfBubble(1.4, 0.65);
     constexpr float FarthestTail = 2.0F;
     constexpr float HighestTail = 3.9F;
 
+    const Actor& hero = cast.Hero();
     const auto topOf = [&](const Actor& actor) { return actor.place.y + actor.Size() * actor.stretch.y - view.y; };
     glm::vec2 tail(std::clamp(speaker.place.x - view.x, -FarthestTail, FarthestTail),
-                   std::max(0.0F, topOf(speaker) + 0.2F));
+                   std::max(0.0F, topOf(speaker) + std::max(0.2F, &speaker == &hero ? HeadgearHeight(cast) : 0)));
 
     const float headRadius = hero.Size() / 4;
     const glm::vec2 head(hero.place.x - view.x, topOf(hero) - headRadius);
@@ -322,7 +335,7 @@ float Director::Say(Cue cue) {
     const std::size_t number = _extras.bubbles.size();
     const Actor& speaker = cue.actor.holder.empty() ? cue.actor : _cast.Hero();
     const glm::vec2 view = _cast.Find("camera")->place;
-    const glm::vec2 tail = BubbleTail(speaker, _cast.Hero(), view);
+    const glm::vec2 tail = BubbleTail(speaker, _cast, view);
     const glm::vec2 scale(BubbleSide(tail), 1);
 
     Rig::Bone& bone = _rig.AddBone(BubbleBone(number), "world.spin", tail + view + glm::vec2(_cast.Origin(), 0));
