@@ -1,11 +1,13 @@
 #include "server/backend/Backend.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/LineLog.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <utility>
 
 namespace LocalServer {
@@ -28,9 +30,7 @@ void MaskSecrets(Json& value) {
 } // namespace
 
 Backend::Backend(std::filesystem::path requestLog, std::set<std::string> clientKeys)
-    : _requestLogPath(std::move(requestLog)),
-      _clientKeys(std::move(clientKeys)),
-      _requestLog(_requestLogPath, std::ios::app) {
+    : _requestLogPath(std::move(requestLog)), _clientKeys(std::move(clientKeys)) {
     Handle("server.ping", [](Call&) { return "ok"; });
     Handle("ack.ack", [this](Call& call) {
         return _unacknowledged.erase(call.data.at("ackID").get<int>()) > 0 ? "ok" : "paramsWrong";
@@ -152,7 +152,7 @@ bool Backend::CheckClientKey(Call& call) const {
 void Backend::Record(const Session& session, const std::string& type, Json data) {
     MaskSecrets(data);
     const Json line = {{"transport", session.Transport()}, {"t", type}, {"data", std::move(data)}};
-    _requestLog << Engine::ToText(line) << '\n' << std::flush;
+    Engine::LineLog::Append(_requestLogPath, Engine::ToText(line) + '\n', LargestRequestLog);
 }
 
 void Backend::Send(Session& session, Json envelope, bool wantsAck) {

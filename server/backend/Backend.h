@@ -6,7 +6,6 @@
 #include <atomic>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,6 +41,9 @@ public:
     /// Error codes that only a handler uses: to stay silent, and to answer with bytes that mean nothing.
     static constexpr const char* NoReply = "(no reply)";
     static constexpr const char* Garbage = "(garbage)";
+
+    /// The request log loses its older half when it outgrows this.
+    static constexpr std::size_t LargestRequestLog = 4 << 20;
 
     /// Every request is appended to `requestLog`. A client must show one of `clientKeys` before it has logged in.
     Backend(std::filesystem::path requestLog, std::set<std::string> clientKeys);
@@ -86,7 +88,6 @@ private:
     std::set<std::string> _clientKeys;
 
     mutable std::recursive_mutex _mutex;
-    std::ofstream _requestLog;
     std::map<std::string, Handler> _handlers;
     std::map<std::string, std::deque<Handler>> _scripts;
     std::vector<std::weak_ptr<Session>> _sessions;

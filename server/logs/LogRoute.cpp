@@ -1,6 +1,6 @@
 #include "server/logs/LogRoute.h"
 
-#include "engine/storage/Files.h"
+#include "engine/storage/LineLog.h"
 #include "server/backend/Backend.h"
 #include "server/site/Site.h"
 
@@ -10,6 +10,7 @@ namespace LocalServer {
 namespace {
 
 constexpr const char* Path = "/api/v1/log/batch";
+constexpr std::size_t LargestFile = 16 << 20;
 
 /// Gives the status of the response.
 int Store(const std::string& body, const std::filesystem::path& file) {
@@ -18,7 +19,7 @@ int Store(const std::string& body, const std::filesystem::path& file) {
         if (!portion.contains("list") || !portion["list"].is_array()) {
             return 400;
         }
-        return Engine::Files::Append(file, Engine::ToText(portion) + "\n") ? 200 : 500;
+        return Engine::LineLog::Append(file, Engine::ToText(portion) + "\n", LargestFile) ? 200 : 500;
     } catch (const Engine::DataError&) {
         return 400;
     }

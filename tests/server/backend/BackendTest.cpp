@@ -120,5 +120,18 @@ TEST_F(BackendTest, ScriptsTakeTheirTurnsBeforeTheHandler) {
     EXPECT_EQ(_backend.Requests("server.ping").size(), 4);
 }
 
+TEST_F(BackendTest, TheRequestLogStaysBoundedAndKeepsTheNewestRequests) {
+    const std::string filler(Backend::LargestRequestLog / 10, 'x');
+    for (int number = 1; number <= 12; ++number) {
+        Ask("server.ping", {{"number", number}, {"filler", filler}});
+        ASSERT_LE(std::filesystem::file_size(_folder / "requests.jsonl"), Backend::LargestRequestLog);
+    }
+    std::vector<int> kept;
+    for (const Json& request : _backend.Requests("server.ping")) {
+        kept.push_back(request["number"]);
+    }
+    EXPECT_THAT(kept, testing::ElementsAre(7, 8, 9, 10, 11, 12));
+}
+
 } // namespace
 } // namespace LocalServer
