@@ -1,8 +1,13 @@
 #include "engine/net/WebSocket.h"
 
 #include "engine/core/Device.h"
+#include "engine/core/Settings.h"
+#include "server/backend/Backend.h"
+#include "server/backend/WebSocketListener.h"
 #include "server/site/HttpsListener.h"
 #include "tests/support/EngineTest.h"
+
+#include <nlohmann/json.hpp>
 
 #include <future>
 
@@ -11,7 +16,7 @@ namespace {
 
 using Cause = WebSocket::Closure::Cause;
 
-/// Open connections are tested with the backend client, against the local server.
+/// The traffic of an open connection is tested with the backend client, against the local server.
 class WebSocketTest : public Testing::EngineTest {
 protected:
     WebSocketTest() : EngineTest(Packed::Empty) {}
@@ -44,6 +49,30 @@ TEST_F(WebSocketTest, SaysNothingOnceDestroyedDuringItsHandshake) {
     }
     destroyed = true;
     EXPECT_EQ(WhyConnectingFails(_silentUrl, 50ms), Cause::ConnectTimedOut);
+}
+
+TEST_F(WebSocketTest, APingToAStalledServerEndsWithoutAPong) {
+    std::promise<void> opened, stalled, resumed;
+    std::promise<bool> pong;
+    LocalServer::Backend backend(_certificates / "requests.jsonl", {});
+    backend.Script("server.ping", [&](LocalServer::Call&) {
+        stalled.set_value();
+        resumed.get_future().wait();
+        return LocalServer::Backend::NoReply;
+    });
+    const auto certificates = LocalServer::Certificates::In(_certificates.Path());
+    const LocalServer::WebSocketListener server(backend, 0, certificates);
+    Settings::Set("net.trustedCa", certificates.authority.string());
+
+    WebSocket socket(
+        {.url = fmt::format("wss://127.0.0.1:{}", server.Port()), .connectTimeout = 60s, .pongTimeout = 50ms},
+        {.opened = [&] { opened.set_value(); }, .closed = [](const auto&) {}});
+    ASSERT_EQ(opened.get_future().wait_for(60s), std::future_status::ready);
+    socket.Send(LocalServer::EncodeMessagePack({{"t", "server.ping"}}));
+    stalled.get_future().wait();
+    socket.Ping([&](bool answered) { pong.set_value(answered); });
+    EXPECT_FALSE(pong.get_future().get());
+    resumed.set_value();
 }
 
 TEST_F(WebSocketTest, RefusesAddressesThatAreNotSecureOrCouldForgeAHeader) {

@@ -8,6 +8,9 @@
 #include "tests/backend/client/kcp/FakeKcpServer.h"
 #include "tests/backend/client/transport/TransportProbe.h"
 
+#include <array>
+#include <future>
+
 namespace Corvane::Quorin {
 namespace {
 
@@ -95,6 +98,17 @@ TEST_F(KcpTransportTest, ReportsAFailedLookupOnceAndMovesToTheNextAddressEvenWhe
     ASSERT_TRUE(RunInRealTimeUntil([&] { return weak.expired(); }));
     EXPECT_EQ(_probe->closed, 1);
     EXPECT_EQ(_config->GetUdpAddress()->Port, 2);
+}
+
+TEST_F(KcpTransportTest, ASocketGoesToTheFirstAddressThatCanBeConnected) {
+    const auto listener = Engine::UdpSocket::Listen(0);
+    std::promise<Engine::UdpEndpoint> reachable;
+    Engine::ResolveUdpHost("127.0.0.1", listener->Port(), [&](auto found) { reachable.set_value(found->at(0)); });
+    const std::array addresses{Engine::UdpEndpoint(), reachable.get_future().get()};
+
+    EXPECT_FALSE(UdpSocketWrapper::ConnectSocket(std::span(addresses).first(1)));
+    EXPECT_TRUE(UdpSocketWrapper::ConnectSocket(addresses).value().Send(Bytes{1}));
+    EXPECT_TRUE(listener->Poll(10s));
 }
 
 TEST_F(KcpTransportTest, ASocketDisposedDuringItsLookupNeverConnects) {
