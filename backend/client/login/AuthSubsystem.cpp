@@ -135,6 +135,10 @@ Engine::Future<> AuthSubsystem::FetchLoginId(std::string provider, AuthIdFetcher
 }
 
 void AuthSubsystem::RequestRegisterAndLogin(QuorinList providers) {
+    // The connection may have gone while the ids were collected. The next one registers by itself.
+    if (!_communicator || !_communicator->Connected()) {
+        return;
+    }
     _registering = true;
     RunAuthRequest("auth.registerAndLogin", {{"ckey", _config->ClientKey()}, {"auths", std::move(providers)}},
                    std::bind_front(&AuthSubsystem::OnRegisterAndLoginResponse, this));

@@ -26,6 +26,15 @@ struct DerivedBinding : SocialBinding {
     using SocialBinding::SocialBinding;
 };
 
+struct SlowFetcher : AuthIdFetcher {
+    void Fetch(bool, Callback callback) override { pending.push_back(std::move(callback)); }
+    std::vector<Callback> pending;
+};
+
+struct SlowBinding : AuthBinding {
+    explicit SlowBinding(AuthSubsystem& auth) : AuthBinding("adid", std::make_unique<SlowFetcher>(), auth) {}
+};
+
 class AuthTest : public ConnectionTest {
 protected:
     std::string StoredLogin() { return _auth->GetInternalAuthData().value_or(Credentials()).login; }
@@ -113,6 +122,19 @@ TEST_F(AuthTest, AnInterruptedRegistrationDoesNotHoldUpTheNextLogin) {
     Step();
     LogIn();
     EXPECT_EQ(_logins, 1);
+}
+
+TEST_F(AuthTest, RegistersOnceWhenTheConnectionWentWhileItCollectedIds) {
+    auto& fetcher = static_cast<SlowFetcher&>(*_auth->GetBinding<SlowBinding>()->Fetcher());
+    Connect();
+    _communicator->Disconnect();
+    fetcher.pending.at(0)("id");
+    Step(2);
+
+    Connect();
+    fetcher.pending.at(1)("id");
+    Step(2);
+    EXPECT_THAT(Sent("auth.registerAndLogin"), SizeIs(1));
 }
 
 TEST_F(AuthTest, RetriesFourTimesWhileTheUserIsOnline) {
