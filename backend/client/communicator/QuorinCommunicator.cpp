@@ -67,8 +67,11 @@ void QuorinCommunicator::InitClient() {
     }
     if (!_client->Connected()) {
         _disconnecting = false;
-        _client->Connect();
-        ConnectionAnalytics::TrackStart(*_analytics, *_client);
+        // Connecting first drops a dead transport, and whoever hears of that may destroy the communicator.
+        const auto client = _client;
+        const auto analytics = _analytics;
+        client->Connect();
+        ConnectionAnalytics::TrackStart(*analytics, *client);
     }
 }
 

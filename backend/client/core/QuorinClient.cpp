@@ -56,12 +56,13 @@ void QuorinClient::Connect() {
 }
 
 void QuorinClient::Disconnect() {
-    DropTransport();
-    PostConnectionClosed();
+    const auto keepAlive = shared_from_this();
+    AnnounceDrop(DropTransport());
+    ConnectionClosed.RaiseReporting(ReportFailureOf("ConnectionClosed"));
 }
 
 void QuorinClient::Dispose() {
-    DropTransport();
+    AnnounceDrop(DropTransport());
 }
 
 int QuorinClient::SendRequest(std::string_view messageType, std::optional<QuorinObject> data) {
@@ -115,13 +116,14 @@ bool QuorinClient::StartNextTransport() {
     if (_transportsLeft.empty()) {
         return false;
     }
-    DropTransport();
+    const std::optional<TransportProtocol> dropped = DropTransport();
     _transport = _transportsLeft.front()(_config, _analytics);
     _transportsLeft.pop_front();
     ListenTo(*_transport);
     _connecting.emplace();
     _connectionStart = std::chrono::steady_clock::now();
     _transport->Connect();
+    AnnounceDrop(dropped); // Last, so that a handler can call off the new attempt.
     return true;
 }
 
@@ -147,7 +149,7 @@ void QuorinClient::ListenTo(Transport& transport) {
     };
 }
 
-void QuorinClient::DropTransport() {
+std::optional<TransportProtocol> QuorinClient::DropTransport() {
     _loggedIn = false;
     _connectionId.clear();
     _analytics->PingTime = 0s;
@@ -156,21 +158,20 @@ void QuorinClient::DropTransport() {
     _connecting.reset();
     const std::shared_ptr<Transport> dropped = std::exchange(_transport, nullptr);
     if (!dropped) {
-        return;
+        return std::nullopt;
     }
-    if (dropped->Info().Protocol == TransportProtocol::Kcp) {
-        Post([this] { UdpConnectionFailed.Raise(); });
-    }
-    Post([this] { ConnectionDisrupted.Raise(); });
     dropped->Dispose();
+    return dropped->Info().Protocol;
 }
 
-void QuorinClient::Post(std::function<void()> work) {
-    Engine::MainThread::Post([self = shared_from_this(), work = std::move(work)] { work(); });
-}
-
-void QuorinClient::PostConnectionClosed() {
-    Post([this] { ConnectionClosed.RaiseReporting(ReportFailureOf("ConnectionClosed")); });
+void QuorinClient::AnnounceDrop(std::optional<TransportProtocol> dropped) {
+    const auto keepAlive = shared_from_this();
+    if (dropped == TransportProtocol::Kcp) {
+        UdpConnectionFailed.RaiseGuarded();
+    }
+    if (dropped) {
+        ConnectionDisrupted.RaiseGuarded();
+    }
 }
 
 void QuorinClient::OnTransportConnectionOpened() {

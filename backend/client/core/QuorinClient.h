@@ -16,8 +16,8 @@ namespace Corvane::Quorin {
 /// The wire-level client of one context. It tries the transports in order until the server answers on one, numbers and
 /// batches the requests, recognises the login reply and acknowledges the messages that ask for it.
 ///
-/// It lives on the main thread, in a shared_ptr. What a transport reports is posted there first, and no event is ever
-/// raised from inside a call to the client.
+/// It lives on the main thread, in a shared_ptr. What a transport reports is posted there first. A handler may call
+/// back into the client, or let go of it.
 class QuorinClient : public std::enable_shared_from_this<QuorinClient> {
 public:
     static constexpr int QUORIN_VERSION = 6;
@@ -39,7 +39,7 @@ public:
     Engine::Event<const std::string&, const std::string&, const QuorinObject*, int> MessageReceived;
 
     void Connect();
-    /// Also ends an attempt that is still pending.
+    /// Also ends an attempt that is still pending. Its events are raised before it returns.
     void Disconnect();
     /// Disconnects without ConnectionClosed.
     void Dispose();
@@ -71,9 +71,9 @@ private:
     bool ConnectedOver(TransportProtocol protocol) const;
     bool StartNextTransport();
     void ListenTo(Transport& transport);
-    void DropTransport();
-    void Post(std::function<void()> work);
-    void PostConnectionClosed();
+    /// Gives the protocol of the transport that it dropped, if there was one.
+    std::optional<TransportProtocol> DropTransport();
+    void AnnounceDrop(std::optional<TransportProtocol> dropped);
     void OnTransportConnectionOpened();
     void OnTransportConnectionClosed(bool verified);
 

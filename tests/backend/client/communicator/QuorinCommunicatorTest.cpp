@@ -72,6 +72,20 @@ TEST_F(QuorinCommunicatorTest, DisconnectEndsAPendingAttemptWithOneFailure) {
     EXPECT_FALSE(Wire().Started());
 }
 
+TEST_F(QuorinCommunicatorTest, AStartRightAfterADisconnectHearsNothingOfTheOldConnection) {
+    LogIn();
+    _auth->AutoLogin = false;
+    _communicator->Disconnect();
+    EXPECT_THAT(_failures, ElementsAre(false));
+
+    _communicator->Start();
+    UnauthorizedRequest::Create(&*_communicator, "a.b")->Request();
+    Wire().Open();
+    Step(2);
+    EXPECT_THAT(_failures, ElementsAre(false));
+    EXPECT_THAT(Sent("a.b"), SizeIs(1));
+}
+
 TEST_F(QuorinCommunicatorTest, AHandlerCanCallOffTheRestore) {
     _communicator->ConnectionFailed.Add(&_owner, [&](bool) { _communicator->Dispose(); });
     Connect();
@@ -117,6 +131,13 @@ TEST_F(QuorinCommunicatorTest, SurvivesAHandlerThatDestroysIt) {
     _communicator->ConnectionFailed.Add(&_owner, destroy);
     LoseConnection();
     RunFor(3s);
+    EXPECT_FALSE(Wire().Started());
+
+    MakeContext();
+    Connect();
+    _communicator->ConnectionDisrupted.Add(&_owner, destroy);
+    Wire().Close();
+    _communicator->Start();
     EXPECT_FALSE(Wire().Started());
 }
 
