@@ -11,7 +11,7 @@
 namespace Corvane::Quorin {
 namespace {
 
-constexpr Engine::Seconds RetryDelay = 1s;
+constexpr std::chrono::milliseconds RETRY_DELAY_MS{1000};
 
 bool HoldsAll(const QuorinObject& data, const QuorinObject& pattern) {
     return std::ranges::all_of(pattern, [&](const QuorinObject::Entry& entry) {
@@ -196,7 +196,7 @@ int AbstractCommunicatorRequest::FindEqualRequestId() const {
 }
 
 Engine::Task<> AbstractCommunicatorRequest::DelayedRetry() {
-    co_await Engine::RealDelay(RetryDelay);
+    co_await Engine::RealDelay(RETRY_DELAY_MS);
     SendRequest();
 }
 

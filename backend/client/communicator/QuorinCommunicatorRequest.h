@@ -16,6 +16,8 @@ public:
 
     void Dispose() override;
 
+    bool WaitingForRoomJoined() const { return _waitingForRoomJoined; }
+
 private:
     QuorinCommunicatorRequest(AuthSubsystem* authSubsystem, std::string messageType, std::optional<QuorinObject> data);
 

@@ -6,7 +6,7 @@
 namespace Corvane::Quorin {
 namespace {
 
-constexpr Engine::Seconds MaxResponseTime = 3s;
+constexpr std::chrono::milliseconds MAX_RESPONSE_MILLISECONDS{3000};
 constexpr Engine::Seconds CheckInterval = 1s;
 
 } // namespace
@@ -44,7 +44,7 @@ Engine::Task<> ResponseMonitor::CheckLoop() {
     while (!_items.empty()) {
         co_await Engine::RealDelay(CheckInterval);
         // Ids grow with time, so the oldest request is the first.
-        while (!_items.empty() && _stopwatch->Elapsed() - _items.begin()->second.Time > MaxResponseTime) {
+        while (!_items.empty() && _stopwatch->Elapsed() - _items.begin()->second.Time > MAX_RESPONSE_MILLISECONDS) {
             const auto item = _items.extract(_items.begin());
             _analytics->TrackEvent("Response not found",
                                    {{"request_id", item.key()}, {"message_type", item.mapped().MessageType}});

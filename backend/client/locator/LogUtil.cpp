@@ -3,6 +3,9 @@
 #include "engine/core/Strings.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <utility>
 
 namespace Corvane::Quorin {
 namespace {
@@ -19,22 +22,25 @@ std::string ShortTypeName(const std::exception& error) {
 
 } // namespace
 
-std::string LogUtil::GetReducedException(const std::exception_ptr& exception) {
-    if (!exception) {
-        return "";
-    }
-    try {
-        std::rethrow_exception(exception);
-    } catch (const std::exception& known) {
-        std::string summary = fmt::format("{}: {}", ShortTypeName(known), known.what());
-        const auto* outer = dynamic_cast<const std::nested_exception*>(&known);
-        if (outer && outer->nested_ptr()) {
-            summary += " ---> " + GetReducedException(outer->nested_ptr());
+void LogUtil::GetExceptionSummaries(std::exception_ptr exception, std::vector<std::string>& summaries) {
+    while (exception) {
+        try {
+            std::rethrow_exception(std::exchange(exception, nullptr));
+        } catch (const std::exception& known) {
+            summaries.push_back(fmt::format("{}: {}", ShortTypeName(known), known.what()));
+            if (const auto* outer = dynamic_cast<const std::nested_exception*>(&known)) {
+                exception = outer->nested_ptr();
+            }
+        } catch (...) {
+            summaries.emplace_back("unknown exception");
         }
-        return summary;
-    } catch (...) {
-        return "unknown exception";
     }
+}
+
+std::string LogUtil::GetReducedException(const std::exception_ptr& exception) {
+    std::vector<std::string> summaries;
+    GetExceptionSummaries(exception, summaries);
+    return fmt::to_string(fmt::join(summaries, " ---> "));
 }
 
 } // namespace Corvane::Quorin

@@ -44,6 +44,7 @@ public:
     bool Started() const override { return _started; }
     bool Connected() const override { return _started && _connected && !_closed; }
     bool ConnectionEstablished() const override { return _connected; }
+    /// Unlike the other transports it is unverified by the time it reports a closure, so the client moves on to HTTP.
     bool ConnectionVerified() const override { return _loggedIn; }
     TransportInfo Info() const override { return {TransportProtocol::WebSocket, std::string(_webSocket->Name())}; }
 
