@@ -26,11 +26,17 @@ constexpr std::string_view Prompts[] = {"SheetAd/Close",           "SheetConsent
 
 /// The buttons that lead from a won level or the lobby into the next level, declining every offer.
 constexpr std::string_view WayOn[] = {
-    "PopupReceivePrize/Skip",  "PopupReceiveSecretCollectionItem/Ok",
-    "PopupOffer/Close",        "PopupStoryOffer/Reject",
-    "PopupStoryComplete/Exit", "PopupWin/Continue",
-    "PopupWin/ContinueNew",    "PopupWinStory/Play",
-    "PopupWinStory/TakeCoins", "LobbyView/Play",
+    "PopupReceivePrize/Skip",
+    "PopupReceiveSecretCollectionItem/Ok",
+    "PopupSecretCollection/Close",
+    "PopupOffer/Close",
+    "PopupStoryOffer/Reject",
+    "PopupStoryComplete/Exit",
+    "PopupWin/Continue",
+    "PopupWin/ContinueNew",
+    "PopupWinStory/Play",
+    "PopupWinStory/TakeCoins",
+    "LobbyView/Play",
 };
 
 GameObject* FindInReach(Paths paths) {
@@ -94,7 +100,7 @@ void Again(Player& player, const Arguments&) {
     const Ref<Scene> before = FindLevelScene();
     const auto findButton = [] {
         constexpr std::string_view WayBack[] = {"PopupReceivePrize/Skip", "PopupReceiveSecretCollectionItem/Ok",
-                                                "PopupWin/Restart"};
+                                                "PopupSecretCollection/Close", "PopupWin/Restart"};
         return FindInReach(WayBack);
     };
     TapUntil(player, [&] { return !before && FindLevelScene(); }, "replay", findButton);
