@@ -7,6 +7,7 @@
 #include "game/services/analytics/AnalyticCore.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Tamberlo::Game {
 
@@ -36,6 +37,12 @@ void PopupHeist::Start() {
 void PopupHeist::OnApplicationFocus(bool focused) {
     // Else leaving the game would be a way to pick for free again.
     if (!focused && _freeOpened && !_inAd) {
+        OnGetRewardClick();
+    }
+}
+
+void PopupHeist::OnApplicationQuit() {
+    if (_freeOpened) {
         OnGetRewardClick();
     }
 }
@@ -91,21 +98,24 @@ void PopupHeist::OpenForFree(PrizeBt& box) {
 }
 
 void PopupHeist::OpenForVideo(PrizeBt& box) {
-    _inAd = true;
+    // A second tap would be refused, and that answer would pass for the end of the first one's video.
+    if (std::exchange(_inAd, true)) {
+        return;
+    }
     const HeistPrize prize = box.Prize();
     const char* placement = prize.type == HeistPrizeType::Money ? "HeistCurrencyGet" : "HeistItemGet";
-    AdController::ShowRewardedVideo(placement,
-                                    [popup = Engine::Ref(this), box = Engine::Ref(&box), prize](bool watched) {
-                                        if (popup) {
-                                            popup->_inAd = false;
-                                        }
-                                        if (watched) {
-                                            HeistController::ReceivePrize(prize);
-                                            if (box) {
-                                                box->ShowPrize();
-                                            }
-                                        }
-                                    });
+    const auto onVideoEnd = [popup = Engine::Ref(this), box = Engine::Ref(&box), prize](bool watched) {
+        if (watched) {
+            HeistController::ReceivePrize(prize);
+        }
+        if (popup) {
+            popup->_inAd = false;
+            if (watched) {
+                box->ShowPrize();
+            }
+        }
+    };
+    AdController::ShowRewardedVideo(placement, onVideoEnd);
 }
 
 void PopupHeist::SwitchToNormalPrize(const PrizeBt& opened) {

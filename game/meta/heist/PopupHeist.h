@@ -17,7 +17,7 @@ public:
     void Describe(Engine::Fields& fields) override;
     void Start() override;
     void OnApplicationFocus(bool focused) override;
-    void OnApplicationQuit() override { OnApplicationFocus(false); }
+    void OnApplicationQuit() override;
 
 private:
     void ActivateWait(bool instant);

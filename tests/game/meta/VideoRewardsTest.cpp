@@ -1,5 +1,7 @@
+#include "engine/core/Loop.h"
 #include "engine/ui/Popup.h"
 #include "game/meta/catalogue/Market.h"
+#include "game/meta/heist/PrizeBt.h"
 #include "game/services/ads/AdController.h"
 #include "tests/game/meta/MetaTest.h"
 
@@ -34,6 +36,19 @@ TEST_F(VideoRewardsTest, TheMarketGrantsTheItemThatTheVideoWasForAndOnlyAtItsEnd
     EndVideo("SheetAd/Close");
     EXPECT_TRUE(Wears(13));
     EXPECT_FALSE(Owns(12));
+}
+
+TEST_F(VideoRewardsTest, AHeistOutlastsTheFocusThatItsVideoTakesButNotTheEndOfTheGame) {
+    Clock().ShiftDate(5h);
+    Tap("Heist");
+    Tap("Safe3");
+    AskForVideo("Safe1");
+    Object("Safe1").Get<PrizeBt>()->Button().Press(); // A double tap.
+    Engine::Loop::Get().SetFocus(false);
+    EXPECT_TRUE(HeistController::Instance().IsAvailable());
+
+    Relaunch();
+    EXPECT_FALSE(HeistController::Instance().IsAvailable());
 }
 
 TEST_F(VideoRewardsTest, ARewardOutlivesItsPopup) {
