@@ -36,6 +36,9 @@ namespace Tamberlo::Game {
 
 ENGINE_COMPONENT(SecretCollectionController);
 
+using Corvane::Framework::EventDispatcher;
+using Corvane::Framework::RewardedAdResultEvent;
+
 namespace {
 
 constexpr int PerfectLevelsCoins = 1000;
@@ -71,6 +74,16 @@ bool IsConsumableTestArmed() {
     return Engine::Prefs::GetInt(PrefsKeys::CONSUMABLE_TEST_KEY) == 1;
 }
 
+void OnRewardedResult(const RewardedAdResultEvent& result) {
+    if (result.Success) {
+        SecretCollectionController::Instance().OnQuestProgress(Quests::AdsWatched, 1);
+    }
+}
+
+void OnInterstitialAdSucceed(const InterstitialAdSucceedEvent&) {
+    SecretCollectionController::Instance().OnQuestProgress(Quests::AdsWatched, 1);
+}
+
 } // namespace
 
 std::string SecretCollectionController::QuestItemSprite(int quest) {
@@ -92,15 +105,8 @@ void SecretCollectionController::Start() {
     }
     StartGameTimeRoutine();
 
-    using Corvane::Framework::EventDispatcher;
-    using Corvane::Framework::RewardedAdResultEvent;
-    EventDispatcher::AddListener<RewardedAdResultEvent>(this, [this](const RewardedAdResultEvent& result) {
-        if (result.Success) {
-            OnQuestProgress(Quests::AdsWatched, 1);
-        }
-    });
-    EventDispatcher::AddListener<InterstitialAdSucceedEvent>(
-        this, [this](const InterstitialAdSucceedEvent&) { OnQuestProgress(Quests::AdsWatched, 1); });
+    EventDispatcher::AddListener<RewardedAdResultEvent>(this, &OnRewardedResult);
+    EventDispatcher::AddListener<InterstitialAdSucceedEvent>(this, &OnInterstitialAdSucceed);
     for (auto* purchase : {&Bus().OnNoAdsPurchased, &Bus().OnOfferPurchased}) {
         purchase->Receive.Add(this, [this](const std::string&) { OnCollectionBought(); });
     }
@@ -295,16 +301,17 @@ void SecretCollectionController::CheckComplete(Reason reason) {
     if (!Flags().AbSpecial || _allQuestCompleted) {
         return;
     }
-    // One commit holds each grant and its flag, so that a kill neither loses it nor lets it happen twice.
+    // One commit holds each grant and its flag, so that a kill neither loses it nor lets it happen twice. A listener
+    // that fails must not take the other grants along, nor the win or purchase that the caller is booking.
     PlayerPrefsHelper::SaveTogether([&] {
         const int completedBefore = GetItemCount();
         for (const int quest : Quests::All) {
             if (IsReached(quest) && !IsCompleted(quest)) {
-                Complete(quest, reason);
+                Engine::Log::Guarded([&] { Complete(quest, reason); });
             }
         }
         if (std::ranges::all_of(_quests, &QuestState::completed)) {
-            CompleteCollection(reason);
+            Engine::Log::Guarded([&] { CompleteCollection(reason); });
         }
         if (GetItemCount() > completedBefore || _allQuestCompleted) {
             SaveProgress(false);

@@ -5,6 +5,8 @@
 #include "game/services/ads/InterstitialAdSucceedEvent.h"
 #include "tests/game/meta/MetaTest.h"
 
+#include <stdexcept>
+
 namespace Tamberlo::Game {
 
 namespace {
@@ -97,6 +99,35 @@ TEST_F(SecretCollectionTest, APurchaseGrantsWhatIsMissingWithoutWaitingForAProfi
     EXPECT_TRUE(Collection().CanShowInWinPopup());
     Tap("Collection");
     EXPECT_FALSE(Collection().CanShowInWinPopup());
+}
+
+TEST_F(SecretCollectionTest, AFailingListenerCostsNeitherTheWinNorTheNextQuest) {
+    AllowExceptions();
+    SetRemoteConfig({{"special_quest3", 20}});
+    LaunchIntoLobby();
+    Receive(Profile());
+    Engine::Owner listener;
+    Bus().OnItemPurchased.Receive.Add(&listener, [](int) { throw std::runtime_error("broken"); });
+
+    WinLevel(20);
+    EXPECT_EQ(PlayerPrefsHelper::GetInt("lastOpenedLevel"), 21);
+    EXPECT_EQ(Coins(), 50);
+    EXPECT_TRUE(Owns(75) && PlayerPrefsHelper::GetBool("specialQuest3Completed"));
+
+    Bus().OnNoAdsPurchased.Send("");
+    EXPECT_EQ(Received(), 6);
+}
+
+TEST_F(SecretCollectionTest, PlayTimeIsHeldAgainstItsTargetEveryFiveMinutes) {
+    SetRemoteConfig({{"special_quest4", 3700}});
+    LaunchIntoLobby();
+    Receive(Profile());
+    Collection().OnQuestProgress(Quests::PlayTime, 3897 - Collection().GetValue(Quests::PlayTime));
+    RunFor(1s);
+    EXPECT_FALSE(Collection().IsCompleted(Quests::PlayTime));
+    RunFor(3s);
+    EXPECT_EQ(Collection().GetValue(Quests::PlayTime), 3900);
+    EXPECT_TRUE(Owns(72) && PlayerPrefsHelper::GetBool("specialQuest4Completed"));
 }
 
 TEST_F(SecretCollectionTest, AnnouncementsComeInTurnAndTheSixthQuestMakesAPayer) {
