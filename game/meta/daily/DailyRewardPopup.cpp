@@ -43,7 +43,7 @@ void DailyRewardPopup::Describe(Engine::Fields& fields) {
 }
 
 void DailyRewardPopup::Start() {
-    SetCoins(Currency::Instance().Count());
+    UpdateCoins(Currency::Instance().Count());
     _progressor->SetRange(0, DaysInWeek);
     _dayOfWeek = std::max(DailyController::Instance().DailyDay(), 0) % DaysInWeek;
     UpdateUI(true);
@@ -94,16 +94,20 @@ void DailyRewardPopup::UpdateBoxes() {
     }
 }
 
-void DailyRewardPopup::SetCoins(int coins) {
+void DailyRewardPopup::UpdateCoins(int coins) {
     _coins = coins;
     _moneyText->SetText(std::to_string(coins));
 }
 
-void DailyRewardPopup::CountUpToBalance() {
+void DailyRewardPopup::OnCurrencyChanged(int coins) {
     _counting.Kill();
-    _counting = Engine::Tween(this).To(0, 1, 1s, [this, from = _coins, to = Currency::Instance().Count()](float share) {
-        SetCoins(static_cast<int>(std::lerp<double, double, double>(from, to, share)));
+    _counting = Engine::Tween(this).To(0, 1, 1s, [this, from = _coins, coins](float share) {
+        UpdateCoins(static_cast<int>(std::lerp<double, double, double>(from, coins, share)));
     });
+}
+
+void DailyRewardPopup::SetTimer(int secondsLeft) {
+    _timerText->SetText(LocalizationController::GetString(_timerLocale, ClockText(secondsLeft)));
 }
 
 void DailyRewardPopup::StartTimer() {
@@ -113,8 +117,7 @@ void DailyRewardPopup::StartTimer() {
 
 Engine::Task<> DailyRewardPopup::TimerRoutine() {
     while (!DailyController::Instance().IsDailyReady()) {
-        _timerText->SetText(
-            LocalizationController::GetString(_timerLocale, ClockText(DailyController::Instance().GetTSLeft())));
+        SetTimer(DailyController::Instance().GetTSLeft());
         co_await Engine::Delay(1s);
     }
     UpdateUI(true);
@@ -149,12 +152,12 @@ Engine::Task<> DailyRewardPopup::OpenBoxRoutine(int dayOfWeek) {
         StartTimer();
     }
     co_await Engine::Delay(500ms);
-    CountUpToBalance();
+    OnCurrencyChanged(Currency::Instance().Count());
 }
 
 void DailyRewardPopup::ShowReward(const DailyBox& box) {
     if (DailyController::Instance().LastTakenReward().IsItem) {
-        Engine::Popup::Show("PopupReceiveDailyReward");
+        Engine::Popup::Show(REWARD_POPUP_NAME);
         return;
     }
     Engine::Particles& coins = _dayOfWeek == DaysInWeek ? *_lastDayCoinsParticles : *_coinsParticles;
@@ -174,7 +177,7 @@ void DailyRewardPopup::OnAdButtonPressed() {
 Engine::Task<> DailyRewardPopup::ShowAdCoins() {
     _adButtonParticles->Play();
     co_await Engine::Delay(1500ms);
-    CountUpToBalance();
+    OnCurrencyChanged(Currency::Instance().Count());
 }
 
 } // namespace Tamberlo::Game

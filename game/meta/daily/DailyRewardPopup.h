@@ -18,6 +18,7 @@ namespace Tamberlo::Game {
 class DailyRewardPopup : public Engine::Component {
 public:
     static constexpr int AD_REWARD = 200;
+    static constexpr char REWARD_POPUP_NAME[] = "PopupReceiveDailyReward";
 
     void Describe(Engine::Fields& fields) override;
     void Start() override;
@@ -26,8 +27,10 @@ private:
     void UpdateUI(bool updateBoxes);
     void UpdateBoxes();
     void ReplaceCoinCounter();
-    void SetCoins(int coins);
-    void CountUpToBalance();
+    void UpdateCoins(int coins);
+    /// Counts the balance on show up to this.
+    void OnCurrencyChanged(int coins);
+    void SetTimer(int secondsLeft);
     void StartTimer();
     Engine::Task<> TimerRoutine();
 

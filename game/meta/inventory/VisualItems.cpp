@@ -24,8 +24,12 @@ std::vector<int> OrDefaultItems(const UserData::List& list) {
     return list && !list->empty() ? *list : Market::Instance().GetDefaultItemsArray();
 }
 
-std::vector<int> ReadStoredItems(const char* key) {
-    return OrDefaultItems(ParseIntList(PlayerPrefsHelper::GetString(key, "")));
+std::vector<int> GetBoughtItems() {
+    return OrDefaultItems(ParseIntList(PlayerPrefsHelper::GetString(PrefsKeys::ITEMS_KEY)));
+}
+
+std::vector<int> GetEquipedItems() {
+    return OrDefaultItems(ParseIntList(PlayerPrefsHelper::GetString(PrefsKeys::EQUIPPED_ITEMS_KEY)));
 }
 
 } // namespace
@@ -83,8 +87,8 @@ void VisualItems::Init() {
     if (const auto profile = Network::ValidProfile()) {
         OnUserDataUpdated(*profile);
     } else {
-        _userItems = ReadStoredItems(PrefsKeys::ITEMS_KEY);
-        _equipedItems = ReadStoredItems(PrefsKeys::EQUIPPED_ITEMS_KEY);
+        _userItems = GetBoughtItems();
+        _equipedItems = GetEquipedItems();
     }
     _isInitialized = true;
     for (const auto& work : std::exchange(_heldWork, {})) {

@@ -17,6 +17,9 @@ namespace {
 
 using enum DistributionMethod;
 
+constexpr char ADS_PRICE_LOCALE[] = "HOUSING_ITEM_PRICE_FREE";
+constexpr char SECRET_PRICE_LOCALE[] = "SPECIAL_BTN_OPEN";
+
 bool IsOwned(const MarketItem& item) {
     return item.distributionMethod == PremiumStory ? PremiumStoryController::Instance().IsItemReceived(item.id)
                                                    : VisualItems::Instance().IsItemBought(item.id);
@@ -95,9 +98,11 @@ void MarketItemButton::UpdatePrice(bool owned) {
     _dailyPriceObject->SetActive(method == Daily);
     _premiumPriceObject->SetActive(method == PremiumStory);
 
-    _price->SetText(method == Coins ? std::to_string(_itemData->moddedPrice)
-                                    : LocalizationController::GetString(method == Ads ? "HOUSING_ITEM_PRICE_FREE"
-                                                                                      : "SPECIAL_BTN_OPEN"));
+    if (method == Coins) {
+        _price->SetText(std::to_string(_itemData->moddedPrice));
+    } else {
+        _price->SetText(LocalizationController::GetString(method == Ads ? ADS_PRICE_LOCALE : SECRET_PRICE_LOCALE));
+    }
     UpdatePriceColor();
 }
 

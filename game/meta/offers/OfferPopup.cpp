@@ -26,8 +26,7 @@ public:
         _newPriceText->SetText(IAPService::Instance().GetPrice(IAPIds::DISCOUNTED_OFFER_SKU));
         _contents.Fill();
 
-        _offerButton->SetAction(this,
-                                [] { IAPService::Instance().BuyProduct(IAPIds::DISCOUNTED_OFFER_SKU, WINDOW_NAME); });
+        _offerButton->SetAction(this, &OnOfferButtonPressed);
         _closeButton->SetAction(this, [this] { Hide(false); });
         Bus().OnOfferPurchased.Receive.Add(this, [this](const std::string&) { Hide(true); });
         Bus().OnNoAdsPurchased.Receive.Add(this, [this](const std::string&) { Hide(false); });
@@ -36,6 +35,8 @@ public:
 
 private:
     static constexpr char WINDOW_NAME[] = "Offer";
+
+    static void OnOfferButtonPressed() { IAPService::Instance().BuyProduct(IAPIds::DISCOUNTED_OFFER_SKU, WINDOW_NAME); }
 
     void Hide(bool isAfterOfferPurchase) {
         // A second message would move the level flow on twice.

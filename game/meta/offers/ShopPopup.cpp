@@ -16,8 +16,8 @@ public:
     void Describe(Engine::Fields& fields) override {
         fields("popup", _popup)("offerButton", _offerButton)("noAdsButton", _noAdsButton)("contents", _contents);
         fields("offerPriceText", _offerPriceText)("noAdsPriceText", _noAdsPriceText);
-        fields("restorePurchasesButton", _restorePurchasesButton)("isRestorePurchaseAvailable",
-                                                                  _isRestorePurchaseAvailable);
+        fields("restorePurchasesButton", _restorePurchasesButton);
+        fields("isRestorePurchaseAvailable", _isRestorePurchaseAvailable);
     }
 
     void Start() override {
@@ -25,10 +25,9 @@ public:
         _noAdsPriceText->SetText(OfferTexts::NoAdsPrice());
         _contents.Fill();
 
-        _offerButton->SetAction(this,
-                                [] { IAPService::Instance().BuyProduct(IAPIds::FULL_PRICE_OFFER_SKU, WINDOW_NAME); });
-        _noAdsButton->SetAction(this, [] { IAPService::Instance().BuyNoAds("ShopPopup"); });
-        _restorePurchasesButton->SetAction(this, [] { IAPService::Instance().RestorePurchases(); });
+        _offerButton->SetAction(this, &OnOfferButtonPressed);
+        _noAdsButton->SetAction(this, &OnNoAdsButtonPressed);
+        _restorePurchasesButton->SetAction(this, &OnRestorePurchasesButtonPressed);
         _restorePurchasesButton->Object().SetActive(_isRestorePurchaseAvailable);
         Bus().OnOfferPurchased.Receive.Add(this, [this](const std::string&) { _popup->Hide(); });
         AnalyticCore::Instance().CastWindowShown(WINDOW_NAME);
@@ -36,6 +35,10 @@ public:
 
 private:
     static constexpr char WINDOW_NAME[] = "Shop";
+
+    static void OnOfferButtonPressed() { IAPService::Instance().BuyProduct(IAPIds::FULL_PRICE_OFFER_SKU, WINDOW_NAME); }
+    static void OnNoAdsButtonPressed() { IAPService::Instance().BuyNoAds("ShopPopup"); }
+    static void OnRestorePurchasesButtonPressed() { IAPService::Instance().RestorePurchases(); }
 
     Engine::Ref<Engine::Popup> _popup;
     Engine::Ref<Engine::Button> _offerButton;

@@ -27,12 +27,15 @@ public:
         _priceText->SetText(LocalizationController::GetString("POPUP_SUBSCRIBE_PRICE", price));
 
         _subscribeButton->SetAction(this, &BuySubscription);
-        _policyButton->SetAction(this, [] { OpenLink(Link::PrivacyPolicy); });
-        _tacButton->SetAction(this, [] { OpenLink(Link::Terms); });
+        _policyButton->SetAction(this, &OnPolicyClick);
+        _tacButton->SetAction(this, &OnTacClick);
         Bus().OnNoAdsPurchased.Receive.Add(this, [this](const std::string&) { _popup->Hide(); });
     }
 
 private:
+    static void OnPolicyClick() { OpenLink(Link::PrivacyPolicy); }
+    static void OnTacClick() { OpenLink(Link::Terms); }
+
     static void BuySubscription() {
         AnalyticCore::Instance().TryTrackSubscriptionFirstActivateButton();
         IAPService::Instance().BuyProduct(IAPIds::ADS_SUBSCRIPTION, "SubscriptionPopup");

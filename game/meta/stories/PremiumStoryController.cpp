@@ -25,6 +25,9 @@ ENGINE_COMPONENT(PremiumStoryController);
 
 namespace {
 
+/// The placement of the video that pays for an episode.
+constexpr char START_PREMIUM_LOCATION[] = "StartPremium";
+
 /// The entry at the index, or -1 outside the list.
 int At(const std::vector<int>& list, std::ptrdiff_t index) {
     return index >= 0 && index < std::ssize(list) ? list[index] : -1;
@@ -49,7 +52,7 @@ void SaveList(const char* key, const std::vector<int>& list) {
 } // namespace
 
 void PremiumStoryController::PlayForVideo(int storyIndex, const std::string& location) {
-    AdController::ShowRewardedVideo("StartPremium", [storyIndex, location](bool watched) {
+    AdController::ShowRewardedVideo(START_PREMIUM_LOCATION, [storyIndex, location](bool watched) {
         if (watched) {
             Bus().OnPlayPremiumStoryPressed.Send(storyIndex, location);
         }

@@ -9,6 +9,7 @@
 #include "framework/analytics/firebase/FirebaseTracker.h"
 #include "framework/services/firebase/FirebaseHelper.h"
 #include "framework/services/runtime/ValueText.h"
+#include "game/core/DebugLog.h"
 #include "game/core/GameState.h"
 #include "game/core/PlayerPrefsHelper.h"
 #include "game/core/TestLogic.h"
@@ -70,14 +71,13 @@ struct StoredInstance {
     std::optional<Corvane::Quorin::QuorinAnalyticsLink> backendLink;
 };
 
-void DevLog(std::string_view text, Engine::LogType type = Engine::LogType::Log) {
-    if (Flags().QuorinDev) {
-        Engine::Log::Write(type, text);
-    }
+void LogEvent(std::string_view note) {
+    DebugLog("АНАЛИТИКА - (событие) {}", note);
 }
 
-void LogEvent(std::string_view note, Engine::LogType type = Engine::LogType::Log) {
-    DevLog(fmt::format("АНАЛИТИКА - (событие) {}", note), type);
+/// The steps of a level stand out in a developer's log.
+void LogLevelEvent(std::string_view note) {
+    DebugWarning("АНАЛИТИКА - (событие) {}", note);
 }
 
 int Day() {
@@ -162,10 +162,10 @@ void AnalyticCore::RefreshFields() {
     SetUserProperty(DAY_KEY, Day());
     SetUserProperty(INSTALL_DATE_KEY, InstallDate());
     SetUserProperty("locale", locale);
-    DevLog(fmt::format("АНАЛИТИКА - УТАНОВКА ДНЯ = {}", Day()));
-    DevLog("АНАЛИТИКА - УТАНОВКА ДАТЫ УСТАНОВКИ = " + InstallDate());
-    DevLog("АНАЛИТИКА - УТАНОВКА ЛОКАЛИ = " + locale);
-    DevLog(fmt::format("АНАЛИТИКА - УТАНОВКА ДЕВ ПОЛЯ : {}", FlagText(Flags().InTestMode)));
+    DebugLog("АНАЛИТИКА - УТАНОВКА ДНЯ = {}", Day());
+    DebugLog("АНАЛИТИКА - УТАНОВКА ДАТЫ УСТАНОВКИ = {}", InstallDate());
+    DebugLog("АНАЛИТИКА - УТАНОВКА ЛОКАЛИ = {}", locale);
+    DebugLog("АНАЛИТИКА - УТАНОВКА ДЕВ ПОЛЯ : {}", FlagText(Flags().InTestMode));
     SetUserProperty("dev", "False");
     SetUserProperty(LEVEL_BEST_KEY, LevelBest());
 }
@@ -176,7 +176,7 @@ void AnalyticCore::SetTestName(const std::string& testName) {
 
 void AnalyticCore::SetAdjustDeeplink(const std::string& link) {
     SetUserProperty("adjust_deeplink", link);
-    DevLog("Adjust deeplink complete");
+    DebugLog("Adjust deeplink complete");
 }
 
 void AnalyticCore::SetProductUserProperty(const std::string& name, const Platform::UserPropertyValue& value) {
@@ -205,8 +205,8 @@ void AnalyticCore::CastPremiumPrestart(int level, const std::string& location, b
 
 void AnalyticCore::CastPrestart(const Line& line, int level, const std::string& location, bool cheatShown) {
     _isAllowErrorBundle = true;
-    LogEvent(fmt::format("УРОВЕНЬ ПРЕСТАРТ = {}", level), Engine::LogType::Warning);
-    DevLog(fmt::format("Стартов уровней за сессию - {}", _sessionLevelStarts + 1));
+    LogLevelEvent(fmt::format("УРОВЕНЬ ПРЕСТАРТ = {}", level));
+    DebugLog("Стартов уровней за сессию - {}", _sessionLevelStarts + 1);
     Json properties{{"level", level}};
     if (const auto bundleId = BundleIdOf(level)) {
         properties["bundleId"] = *bundleId;
@@ -231,7 +231,7 @@ void AnalyticCore::CastPremiumStart(int level) {
 void AnalyticCore::CastStart(const Line& line, int level) {
     _isPreviousEventDisconnect = false;
     _isAllowErrorBundle = true;
-    DevLog(fmt::format("[AnalyticsCore] Track level start {} (session level starts {})", level, ++_sessionLevelStarts));
+    DebugLog("[AnalyticsCore] Track level start {} (session level starts {})", level, ++_sessionLevelStarts);
     auto started = line.Describe<Analytics::LevelStartedAnalyticsProperties>(level);
     AddPlayedBundle(started.CustomProperties(), level);
     started.CustomProperties()["version"] = LevelsVersion();
@@ -248,10 +248,10 @@ void AnalyticCore::CastPremiumFinish(const std::string& result, int level, int p
 
 void AnalyticCore::CastFinish(const Line& line, const std::string& result, int level, int progress, int time) {
     _isPreviousEventDisconnect = false;
-    LogEvent("УРОВЕНЬ ЗАКОНЧЕН", Engine::LogType::Warning);
+    LogLevelEvent("УРОВЕНЬ ЗАКОНЧЕН");
     if (result == "WIN") {
         AddProductUserProperty("gamesWon", 1);
-        DevLog(fmt::format("Пройдено уровней за сессию - {}", ++_sessionLevelsCompleted));
+        DebugLog("Пройдено уровней за сессию - {}", ++_sessionLevelsCompleted);
     }
     auto completed = line.Describe<Analytics::LevelCompletedAnalyticsProperties>(level);
     completed.LevelTime = Engine::Seconds(time);
@@ -273,7 +273,7 @@ void AnalyticCore::CastPremiumFail(int level, int progress, int time) {
 
 void AnalyticCore::CastFail(const Line& line, int level, int progress, int time) {
     _isPreviousEventDisconnect = false;
-    LogEvent("УРОВЕНЬ - ПРОВАЛ", Engine::LogType::Warning);
+    LogLevelEvent("УРОВЕНЬ - ПРОВАЛ");
     auto failed = line.Describe<Analytics::LevelFailedAnalyticsProperties>(level);
     failed.Reason = "LOSE";
     failed.LevelTime = Engine::Seconds(time);
@@ -290,7 +290,7 @@ void AnalyticCore::CastPremiumContinue(int level, int time) {
 }
 
 void AnalyticCore::CastContinue(const Line& line, int level, int time) {
-    LogEvent("УРОВЕНЬ ПРОДОЛЖЕН", Engine::LogType::Warning);
+    LogLevelEvent("УРОВЕНЬ ПРОДОЛЖЕН");
     Cast(line.continueEvent, {{"level", level}, {"time", time}, {"version", LevelsVersion()}});
 }
 
@@ -351,7 +351,7 @@ void AnalyticCore::CastError(const std::string& errorType, const std::string& va
     if (!std::exchange(_isAllowErrorBundle, false) && errorType == "BundleLoading") {
         return;
     }
-    DevLog("АНАЛИТИКА - (ошибка) " + errorType);
+    DebugLog("АНАЛИТИКА - (ошибка) {}", errorType);
     Cast("Error", {{"errorType", errorType}, {"type", errorType}, {"value", value}});
 }
 
