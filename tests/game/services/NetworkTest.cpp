@@ -5,6 +5,7 @@
 #include "engine/core/Settings.h"
 #include "game/core/Currency.h"
 #include "game/core/GameState.h"
+#include "game/core/MainMessageBus.h"
 #include "game/core/PlayerPrefsHelper.h"
 #include "game/level/content/BundleHolder.h"
 #include "game/services/social/FBController.h"
@@ -103,6 +104,30 @@ TEST_F(NetworkTest, WritesLostWithTheConnectionAreMadeUpForAtTheNextLogin) {
     Network::Instance().PushData("premiumProgress", List{1, 0, 0, 0, 0});
     EXPECT_EQ(Network::Instance().CurrentUserData().premiumProgress, (List{1, 0, 0, 0, 0}));
     EXPECT_TRUE(ServerGets("premiumProgress", {1, 0, 0, 0, 0}));
+}
+
+TEST_F(NetworkTest, TheDailyBonusRaisesTheServersDayAndNeverLowersIt) {
+    LaunchOnline();
+    ASSERT_TRUE(WaitUntilInStep());
+    Bus().OnTakeDailyPressed.Send();
+    EXPECT_TRUE(ServerGets("dailyBonusDay", 1));
+    EXPECT_TRUE(ServerGets("dailyBonusReceivedTS", PlayerPrefsHelper::GetInt("dailyBonusReceivedTS")));
+
+    Network::Instance().PushData("dailyBonusDay", 5);
+    Clock().ShiftDate(25h);
+    Bus().OnTakeDailyPressed.Send();
+    EXPECT_EQ(PlayerPrefsHelper::GetInt("dailyBonusDay"), 5);
+    EXPECT_TRUE(ServerGets("dailyBonusDay", 5));
+}
+
+TEST_F(NetworkTest, QuestCountersAndStoryProgressReachTheServer) {
+    LaunchOnline();
+    ASSERT_TRUE(WaitUntilInStep());
+    Currency::Instance().Remove(40, "test");
+    Bus().OnPlayPremiumStoryPressed.Send(1, "StoryItem");
+    Bus().OnLevelCompleted.Send(GameState::Instance().CurrentLevel());
+    EXPECT_TRUE(ServerGets("coinsSpent", 40));
+    EXPECT_TRUE(ServerGets("premiumProgress", {0, 1, 0, 0, 0}));
 }
 
 TEST_F(NetworkTest, KeepingTheDevicesLevelAlsoKeepsWhatWasEarnedBehindThePopup) {

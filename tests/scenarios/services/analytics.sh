@@ -55,3 +55,22 @@ expect "the configuration fetches" "0|1 1|1" "$(event QuorinConfigLoadingStats f
 expect "the user of the wins" 1 "$(tracked adjust "DISTINCT line->>'$.partner.user_id'" \
     "line->>'$.properties.level_result' = 'win'")"
 expect "the experiments' activations" "1 1" "$(count adjust token abtest) $(count firebase name TutorialDecide)"
+
+# A purchase is reported with its revenue, and so is the collection that it completes.
+device=buyer
+play <<'END'
+pref live_lastOpenedLevel 4
+wait scene LobbyScene
+sleep 2
+wait quiet
+reach Collection
+reach PopupSecretCollection/Buy
+reach SheetPurchase/Buy
+wait pref live_payer 1
+sleep 1
+END
+expect "the revenue reports" 1 "$(count amplitude call revenue)"
+expect "the purchases by token" "1" "$(tracked adjust "line->>'$.properties.is_first_payment'" \
+    "line->>'$.properties.product_id' = 'lomberry2_disableads'")"
+expect "the collection's items" "74|0 70|1 75|2 72|3 71|4 73|5" "$(event SpecialItemGet ItemID ItemsCount)"
+expect "the collections bought" "4|5" "$(event SpecialCollectionBuy GameLevel ItemsCount)"

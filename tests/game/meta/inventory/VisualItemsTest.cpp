@@ -1,4 +1,5 @@
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SpriteResolver.h"
 #include "game/meta/catalogue/Market.h"
 #include "game/meta/offers/OfferController.h"
 #include "platform/desktop/DesktopSdks.h"
@@ -81,6 +82,29 @@ TEST_F(WornSkinsTest, ASkeletonWearsTheSkinsItHasAndKeepsItsDefaultForTheRest) {
     EXPECT_EQ(hatWidth(), 2);
     VisualItems::GrantAndWear(1);
     EXPECT_EQ(hatWidth(), 1);
+}
+
+TEST_F(WornSkinsTest, ACharacterOfSpritesWearsItsBodySkinDownToTheShins) {
+    Pack("items.json", R"([{"id": 1, "groupID": "skinHead", "distributionMethod": 1},
+        {"id": 2, "groupID": "skinBody", "distributionMethod": 1},
+        {"id": 3, "groupID": "skinLegs", "distributionMethod": 1}, {"id": 4, "groupID": "skinBody"}])");
+    Engine::Json described = Engine::Json::parse(R"({"components": {"CharacterVisualHandler": {"parts": "."}}})");
+    for (const char* part : {"head", "torso", "lArm", "rArm", "lForearm", "rForearm", "lLeg", "rLeg", "lShin", "rShin",
+                             "lFoot", "rFoot"}) {
+        described["components"]["SpriteHelper"][part] = part;
+        described["children"].push_back({{"name", part}, {"components", {{"SpriteResolver", Engine::Json::object()}}}});
+    }
+    Engine::GameObject& doll = Engine::InstantiateDescribed(described);
+    const auto wornOn = [&](std::string_view part) {
+        const auto* sprite = doll.Find(part)->Get<Engine::SpriteResolver>();
+        return sprite->Category() + " " + sprite->Label();
+    };
+    Step(4);
+    EXPECT_EQ(wornOn("torso"), "Torso skinBody_2");
+    VisualItems::GrantAndWear(4);
+    EXPECT_EQ(wornOn("head"), "Head skinHead_1");
+    EXPECT_EQ(wornOn("lShin"), "LeftShin skinBody_4");
+    EXPECT_EQ(wornOn("rFoot"), "RightFoot skinLegs_3");
 }
 
 } // namespace
