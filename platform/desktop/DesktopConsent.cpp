@@ -44,6 +44,7 @@ IConsentSdk::Step DesktopConsent::ShowForm() {
     }
     if (outcome == Outcome::Ok) {
         Sheet sheet("SheetConsent");
+        sheet.FreezeGame();
         _granted = co_await sheet.Choice() == "Accept";
         _file.Save({{"granted", *_granted}});
     }

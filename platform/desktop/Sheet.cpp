@@ -1,5 +1,6 @@
 #include "platform/desktop/Sheet.h"
 
+#include "engine/core/Loop.h"
 #include "engine/core/Waits.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
@@ -26,8 +27,17 @@ Sheet::~Sheet() {
 }
 
 void Sheet::FreezeGame() {
-    _frozenTimeScale = Engine::Time::Scale();
-    Engine::Time::SetScale(0);
+    const auto freeze = [this](auto...) {
+        if (Engine::Time::Scale() > 0) {
+            _frozenTimeScale = Engine::Time::Scale();
+            Engine::Time::SetScale(0);
+        }
+    };
+    freeze();
+    // The game cannot see the sheet and may start its time again: it takes a return from the background for an ad's
+    // end.
+    Engine::Loop::Get().PauseChanged.Add(this, freeze);
+    Engine::Loop::Get().Systems.Add(this, freeze);
 }
 
 void Sheet::SetActive(std::string_view part, bool active) {

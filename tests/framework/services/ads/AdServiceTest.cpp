@@ -1,3 +1,4 @@
+#include "engine/core/Loop.h"
 #include "framework/services/ads/applovin/AppLovinAdService.h"
 #include "framework/services/consent/ConsentService.h"
 #include "platform/desktop/DesktopAds.h"
@@ -41,6 +42,27 @@ TEST_F(AdServiceTest, OnlyARewardedAdWatchedToItsEndRewards) {
     EXPECT_THAT(results, ElementsAre(false, true));
     EXPECT_THAT(paid, ElementsAre("Rewarded win US", "Rewarded win US"));
     EXPECT_FALSE(IsOnScreen("SheetAd"));
+}
+
+TEST_F(AdServiceTest, TheGameStaysFrozenUnderAnAdAfterTheWindowWasMinimised) {
+    Engine::Loop& loop = Engine::Loop::Get();
+    loop.PauseChanged.Add(&ads, &AppLovinAdService::OnApplicationPause);
+    ads.Initialize();
+    ASSERT_TRUE(RunUntil([&] { return ads.Rewarded().IsReady(); }));
+    Engine::Time::SetScale(2);
+    bool earned = false;
+    ads.Rewarded().Show("", "fail", [&](bool result, auto&) { earned = result; });
+    ASSERT_TRUE(RunUntil([] { return IsOnScreen("SheetAd"); }));
+
+    const Engine::Seconds frozenAt = Engine::Time::Game();
+    loop.SetPaused(true);
+    loop.SetPaused(false);
+    RunFor(1s);
+    EXPECT_EQ(Engine::Time::Game(), frozenAt);
+
+    Tap("SheetAd/Close");
+    EXPECT_TRUE(earned);
+    EXPECT_EQ(Engine::Time::Scale(), 2);
 }
 
 TEST_F(AdServiceTest, AnInterstitialWaitsForTheConsentWhichReachesTheSdk) {
