@@ -103,6 +103,9 @@ void ReadField(const Field& field, int& value) {
 
 void ReadField(const Field& field, std::int64_t& value) {
     Expect(field, field.Value().is_number_integer(), "a whole number");
+    if (field.Value().is_number_unsigned() && !std::in_range<std::int64_t>(field.Value().get<std::uint64_t>())) {
+        field.Fail("the number is too large");
+    }
     value = field.Value().get<std::int64_t>();
 }
 

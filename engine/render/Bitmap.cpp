@@ -49,6 +49,7 @@ Bitmap ShrinkAndTranspose(const Bitmap& source, int width) {
 Pixel ToPixel(const Color& color) {
     const float alpha = std::clamp(color.a, 0.0f, 1.0f) * 255;
     const auto channel = [alpha](float value) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and this runs for every pixel of a panel.
         return static_cast<Pixel>(std::clamp(value, 0.0f, 1.0f) * alpha + 0.5f);
     };
     return channel(1) << 24 | channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);

@@ -109,6 +109,8 @@ public:
 private:
     // Templates that use each other twice over would otherwise grow without practical bound.
     static constexpr int MostObjects = 20'000;
+    // Reading recurses, so a long chain of templates would overflow the stack.
+    static constexpr std::size_t LongestChain = 12;
 
     void Expect(bool holds, std::string_view place, std::string_view cause) const {
         if (!holds) {
@@ -120,6 +122,7 @@ private:
         const std::string file = name + ".json";
         Expect(std::find(_files.begin() + 1, _files.end(), file) == _files.end(), place,
                fmt::format("the template '{}' contains itself", name));
+        Expect(_files.size() <= LongestChain, place, "templates are nested too deeply");
         const auto text = Content::Read(file);
         Expect(text.has_value(), place, fmt::format("there is no template '{}'", name));
 

@@ -39,11 +39,12 @@ bool Cipher(bool encrypt, std::string key, std::string nonce, std::string& tag, 
 
 struct Vault {
     Vault() {
-        if (key && key->size() != KeySize) {
-            Files::SetAside(keyFile, "it is not a key");
+        // A file that merely cannot be read now is set aside too, or the next write would destroy it.
+        if (Files::Exists(keyFile) && (!key || key->size() != KeySize)) {
+            Files::SetAside(keyFile, "no key can be read from it");
             key.reset();
         }
-        if (const auto sealed = Files::Read(file); sealed && !Unseal(*sealed)) {
+        if (Files::Exists(file) && !Unseal(Files::Read(file).value_or(""))) {
             Files::SetAside(file, "it does not open with the key");
         }
     }

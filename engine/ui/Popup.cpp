@@ -135,8 +135,11 @@ void Popup::Describe(Fields& fields) {
 void Popup::LateUpdate() {
     if (!std::exchange(_hadFirstFrame, true)) {
         _dismissed ? BeginHiding(true) : BeginShowing(_instant);
-    } else if (IsShown() && _hideAfter > 0s && (_timeShown += Time::RealDelta()) >= _hideAfter) {
-        Hide();
+    } else if (IsShown() && _hideAfter > 0s) {
+        _timeShown += Time::RealDelta();
+        if (_timeShown >= _hideAfter) {
+            Hide();
+        }
     }
 }
 

@@ -125,6 +125,9 @@ TEST_F(ScenesTest, TemplatesTakeArgumentsAndOverridesAndReferToTheirOwnObjects) 
 
 TEST_F(ScenesTest, AMalformedPackedSceneEndsTheProgramWithFilePlaceAndCause) {
     Pack("Loop.json", R"({"children": [{"template": "Loop"}]})");
+    for (int link = 0; link < 20; ++link) {
+        Pack(fmt::format("Chain{}.json", link), fmt::format(R"({{"template": "Chain{}"}})", link + 1));
+    }
     for (const auto& [objects, message] : std::initializer_list<std::pair<const char*, const char*>>{
              {R"({"name": "A", "components": {"Nope": {}}})", "scenes/Bad.json: A.components.Nope: unknown component"},
              {R"({"name": "A", "components": {"Probe": {"numbr": 1}}})", "A.components.Probe.numbr: unknown field"},
@@ -132,6 +135,8 @@ TEST_F(ScenesTest, AMalformedPackedSceneEndsTheProgramWithFilePlaceAndCause) {
              {R"({"components": {"Probe": {"peer": "Ghost"}}})", "there is no object 'Ghost'"},
              {R"({"name": "B"}, {"components": {"Probe": {"peer": "B"}}})", "'B' has no Probe"},
              {R"({"template": "Loop"})", "Loop.json: the template 'Loop' contains itself"},
+             {R"({"template": "Chain0"})", "templates are nested too deeply"},
+             {R"({"components": {"Probe": {"number": 18446744073709551615}}})", "the number is too large"},
              {R"({"template": "../data/prefs"})", "there is no template"},
              {R"({"children": 1})", "'children' must be a list"},
          }) {
