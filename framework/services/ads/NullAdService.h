@@ -8,36 +8,32 @@
 
 namespace Corvane::Framework {
 
-class NullInterstitialAd final : public AbstractInterstitialAd {
-public:
-    NullInterstitialAd() : AbstractInterstitialAd({"NullInterstitialAd"}) {}
+template <class Module>
+class NullFullscreenAd : public Module {
+protected:
+    template <class... Args>
+    explicit NullFullscreenAd(const char* name, Args... args) : Module({name}, args...) {}
 
 private:
     bool InternalGetReady() const override { return false; }
     bool InternalLoad() override {
-        OnAdLoaded({});
+        this->OnAdLoaded({});
         return true;
     }
     bool InternalShow(const std::string&) override {
-        OnAdOpened({});
+        this->OnAdOpened({});
         return true;
     }
 };
 
-class NullRewardedAd final : public AbstractRewardedAd {
+class NullInterstitialAd final : public NullFullscreenAd<AbstractInterstitialAd> {
 public:
-    explicit NullRewardedAd(IInterstitialAd* interstitialAd) : AbstractRewardedAd({"NullRewardedAd"}, interstitialAd) {}
+    NullInterstitialAd() : NullFullscreenAd("NullInterstitialAd") {}
+};
 
-private:
-    bool InternalGetReady() const override { return false; }
-    bool InternalLoad() override {
-        OnAdLoaded({});
-        return true;
-    }
-    bool InternalShow(const std::string&) override {
-        OnAdOpened({});
-        return true;
-    }
+class NullRewardedAd final : public NullFullscreenAd<AbstractRewardedAd> {
+public:
+    explicit NullRewardedAd(IInterstitialAd* interstitialAd) : NullFullscreenAd("NullRewardedAd", interstitialAd) {}
 };
 
 class NullBannerAd final : public AbstractBannerAd {

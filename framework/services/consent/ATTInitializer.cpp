@@ -5,6 +5,7 @@
 #include "engine/core/Waits.h"
 
 #include <array>
+#include <utility>
 
 namespace Corvane::Framework {
 namespace {
@@ -32,6 +33,7 @@ void ATTInitializer::RunOnAttReady(Engine::Owner& owner, std::function<void()> c
 
 void ATTInitializer::Awake() {
     Engine::Log::Info("[ATTInitializer] Awake");
+    _popupService = std::make_unique<ATTPopupService>(std::exchange(_popup, nullptr));
     Run(RequestStatus());
 }
 
@@ -46,9 +48,7 @@ void ATTInitializer::SetReady(ATTStatus status) {
     const ATTStatus decided = status == ATTStatus::Unknown ? ATTStatus::Denied : status;
     _facebookATTService->SetATTStatus(decided);
     _service.reset();
-    if (_popup) {
-        _popup->Object().Destroy();
-    }
+    _popupService.reset();
     Engine::Global<Gate>().status = decided;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "framework/services/consent/ATTPopup.h"
+#include "framework/services/consent/ATTPopupService.h"
 #include "framework/services/consent/ATTServices.h"
 
 #include <functional>
@@ -28,7 +28,8 @@ private:
     Engine::Task<> RequestStatus();
     void SetReady(ATTStatus status);
 
-    Engine::Ref<ATTPopup> _popup; ///< Optional, and of no use once the gate is open.
+    Engine::Ref<ATTPopup> _popup; ///< Optional.
+    std::unique_ptr<IATTPopupService> _popupService;
     std::unique_ptr<IATTService> _service;
     std::unique_ptr<IFacebookATTService> _facebookATTService = std::make_unique<NullFacebookATTService>();
 };

@@ -99,12 +99,12 @@ Engine::Task<> FacebookProvider::RunSignIn(Callback<> callback, Callback<> failC
     }
     if (!signedIn) {
         failCallback();
-        InitializationFailed.Raise();
+        DispatchEventInitializationFailed();
         co_return;
     }
     Log::Info("[FacebookProvider] CallInitializationCompleteCallback");
     callback();
-    InitializationComplete.Raise();
+    DispatchEventInitializationComplete();
     InstanceInitializationComplete().Raise();
 }
 

@@ -30,6 +30,9 @@ public:
 protected:
     explicit SocialProvider(std::string networkType) : _networkType(std::move(networkType)) {}
 
+    void DispatchEventInitializationComplete() const { InitializationComplete.Raise(); }
+    void DispatchEventInitializationFailed() const { InitializationFailed.Raise(); }
+
     std::unique_ptr<SocialUserProfile> _playerProfile;
 
 private:

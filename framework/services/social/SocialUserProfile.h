@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Corvane::Framework {
 
@@ -16,7 +17,11 @@ public:
     virtual ~SocialUserProfile() = default;
 
     std::string CombinedUserID() const { return NetworkType + Id; }
-    bool operator==(const SocialUserProfile& other) const { return Id == other.Id && NetworkType == other.NetworkType; }
+    std::string ToString() const { return CombinedUserID(); }
+    bool Equals(std::string_view id, std::string_view networkType) const {
+        return Id == id && NetworkType == networkType;
+    }
+    bool operator==(const SocialUserProfile& other) const { return Equals(other.Id, other.NetworkType); }
     std::size_t GetHashCode() const { return std::hash<std::string>()(CombinedUserID()); }
 
     /// The full form is stored on the server, so its keys and their order are fixed.

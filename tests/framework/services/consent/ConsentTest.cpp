@@ -1,4 +1,5 @@
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scenes.h"
 #include "framework/services/consent/ATTInitializer.h"
 #include "framework/services/consent/AdTimeScaleController.h"
 #include "framework/services/consent/ConsentService.h"
@@ -87,6 +88,22 @@ TEST_F(ConsentTest, TheGateOpensEvenOnAnUnknownAnswer) {
     Step();
     ATTInitializer::RunOnAttReady(*this, [&] { ++calls; });
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(ConsentTest, TheTrackingPopupAnswersItsLatestCallerAndEndsWithItsService) {
+    Engine::GameObject& object = Engine::InstantiateDescribed(Engine::Json::parse(R"({
+        "name": "Tracking", "active": false, "components": {"Canvas": {}, "ATTPopup": {"button": "Ok"}},
+        "children": [{"name": "Ok", "components": {"Button": {}}}]})"));
+    std::vector<int> answered;
+    {
+        ATTPopupService service(object.Get<ATTPopup>());
+        service.ShowPopup([&] { answered.push_back(1); });
+        service.ShowPopup([&] { answered.push_back(2); });
+        Tap("Tracking/Ok");
+    }
+    Step();
+    EXPECT_THAT(answered, ElementsAre(2));
+    EXPECT_FALSE(Engine::Scenes::FindObject("Tracking", Engine::Search::IncludeInactive));
 }
 
 } // namespace
