@@ -4,7 +4,7 @@ for signal in INT TERM; do
     : >game.out
     SDL_VIDEODRIVER=dummy "$bin/lomberry2" --data-dir device --verbose 2>>game.out &
     game=$!
-    until grep -q 'RC values' game.out; do
+    until grep -q RequestConsentInformation game.out; do
         kill -0 $game || fail "the game did not start: $(tail -1 game.out)"
         sleep 0.05
     done
