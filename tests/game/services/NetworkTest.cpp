@@ -3,11 +3,13 @@
 #include "game/services/profile/Network.h"
 
 #include "engine/core/Settings.h"
+#include "engine/storage/Files.h"
 #include "game/core/Currency.h"
 #include "game/core/GameState.h"
 #include "game/core/MainMessageBus.h"
 #include "game/core/PlayerPrefsHelper.h"
 #include "game/level/content/BundleHolder.h"
+#include "game/services/console/LogConsole.h"
 #include "game/services/social/FBController.h"
 #include "server/Server.h"
 #include "tests/game/GameTest.h"
@@ -128,6 +130,22 @@ TEST_F(NetworkTest, QuestCountersAndStoryProgressReachTheServer) {
     Bus().OnLevelCompleted.Send(GameState::Instance().CurrentLevel());
     EXPECT_TRUE(ServerGets("coinsSpent", 40));
     EXPECT_TRUE(ServerGets("premiumProgress", {0, 1, 0, 0, 0}));
+}
+
+TEST_F(NetworkTest, ALogSavedAfterAReconnectArrivesWithWhatCameBeforeAndAfter) {
+    LaunchOnline();
+    ASSERT_TRUE(WaitUntilInStep());
+    Engine::Log::Info("before the break");
+    Backend().DropConnections();
+    ASSERT_TRUE(RunInRealTimeUntil([] { return !Network::Instance().ConnectedAttributes(); }));
+    ASSERT_TRUE(WaitUntilInStep());
+    Engine::Log::Info("after the break");
+
+    LogConsole::LogSaved().Raise();
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return Logged().Contains("[LogSender] Sent successfully"); }));
+    const std::string uploaded = Engine::Files::ReadOrThrow(_serverFolder / "logs.jsonl");
+    EXPECT_THAT(uploaded, testing::HasSubstr("before the break"));
+    EXPECT_THAT(uploaded, testing::HasSubstr("after the break"));
 }
 
 TEST_F(NetworkTest, KeepingTheDevicesLevelAlsoKeepsWhatWasEarnedBehindThePopup) {
