@@ -2,6 +2,7 @@
 
 #include "backend/client/communicator/AbstractCommunicatorRequest.h"
 #include "backend/client/communicator/ConnectionAnalytics.h"
+#include "backend/client/communicator/NoData.h"
 #include "backend/client/core/QuorinErrorCodes.h"
 #include "backend/client/locator/PackageInfo.h"
 #include "backend/client/locator/QuorinServices.h"
@@ -175,13 +176,12 @@ void QuorinCommunicator::OnClientUdpConnectionFailed() {
 
 void QuorinCommunicator::OnMessageReceived(const std::string& messageType, const std::string& errorCode,
                                            const QuorinObject* data, int requestId) {
-    static const QuorinObject noData;
     UpdateRoomState(messageType, errorCode);
     for (const auto& request : _requests) {
         request->NoteReply(requestId);
     }
     const auto analytics = _analytics;
-    RaiseEvent("MessageReceived", MessageReceived, messageType, errorCode, data ? *data : noData, requestId);
+    RaiseEvent("MessageReceived", MessageReceived, messageType, errorCode, data ? *data : NoData(), requestId);
     if (errorCode != QuorinErrorCodes::Ok) {
         analytics->TrackErrorCodeNotOk(messageType, errorCode, data);
     }

@@ -1,7 +1,7 @@
 #include "backend/services/attributes/UserAttributeGetter.h"
 
+#include "backend/client/communicator/NoData.h"
 #include "backend/client/communicator/UnauthorizedRequest.h"
-#include "backend/client/core/QuorinErrorCodes.h"
 
 namespace Corvane::Quorin {
 namespace {
@@ -14,13 +14,8 @@ void Ask(QuorinCommunicator* communicator, std::string messageType, QuorinObject
     if (communicator) {
         UnauthorizedRequest::Create(communicator, std::move(messageType), std::move(data))->Request(std::move(onReply));
     } else {
-        onReply(Error, {});
+        onReply(Error, NoData());
     }
-}
-
-/// The codes that a request gives itself never come with data, and are passed on all the same.
-bool LacksData(const std::string& errorCode, const QuorinObject& data) {
-    return data.empty() && errorCode != QuorinErrorCodes::NotReady && errorCode != QuorinErrorCodes::InvalidData;
 }
 
 QuorinObject ValuesByKey(const QuorinList& items) {
@@ -63,7 +58,7 @@ void UserAttributeGetter::RequestOne(QuorinObject requestData, const std::string
             if (!callback) {
                 return;
             }
-            if (LacksData(errorCode, data)) {
+            if (!HasData(data)) {
                 callback(Error, key, nullptr);
             } else {
                 callback(errorCode, data.SafeGetString("key"), data["val"]);
@@ -93,7 +88,7 @@ void UnauthorizedUserAttributeGetter::GetUserAttribute(const std::string& provid
             if (!callback) {
                 return;
             }
-            if (LacksData(errorCode, data)) {
+            if (!HasData(data)) {
                 callback(Error, "", key, nullptr);
             } else {
                 callback(errorCode, data.SafeGetString("name"), data.SafeGetString("key"), data["val"]);

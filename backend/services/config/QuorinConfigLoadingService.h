@@ -30,6 +30,8 @@ public:
 
     /// Forgets the configuration and gives up the load under way, so that the next Load asks again.
     void Reset();
+    /// Stops counting the load under way as running, without cancelling it.
+    void Dispose() { _currentLoad.reset(); }
 
 private:
     /// Held by the task of a load, so that the load counts as over however that task ends.

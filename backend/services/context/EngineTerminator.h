@@ -1,14 +1,29 @@
 #pragma once
 
+#include "engine/core/Event.h"
+#include "engine/core/Global.h"
 #include "engine/core/Loop.h"
 
-/// Lets go of the backend in good order while the engine still runs.
-namespace Corvane::Quorin::EngineTerminator {
+#include <utility>
 
-/// Calls the target's Dispose when the application quits, unless the target is gone by then.
-template <class T>
-void AddTarget(T& target) {
-    Engine::Loop::Get().Quitting.Add(&target, &T::Dispose);
-}
+namespace Corvane::Quorin {
 
-} // namespace Corvane::Quorin::EngineTerminator
+/// Lets go of the backend in good order when the application quits, while the engine still runs.
+class EngineTerminator final : public Engine::Owner {
+public:
+    EngineTerminator() { Engine::Loop::Get().Quitting.Add(this, DisposeTargets); }
+
+    /// It does not keep the target alive.
+    template <class T>
+    static void AddTarget(T& target) {
+        Engine::Global<EngineTerminator>()._targets.Add(&target, &T::Dispose);
+    }
+
+    /// Calls Dispose of each target that is still there, oldest first, and forgets them all.
+    static void DisposeTargets() { std::exchange(Engine::Global<EngineTerminator>()._targets, {}).RaiseGuarded(); }
+
+private:
+    Engine::Event<> _targets;
+};
+
+} // namespace Corvane::Quorin

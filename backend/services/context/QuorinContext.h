@@ -35,7 +35,7 @@ public:
     /// A request that is not sent yet, of the kind that suits the connection's state: see MakeRequestFactory.
     std::shared_ptr<AbstractCommunicatorRequest> CreateRequest(std::string messageType, QuorinObject data) const;
 
-    /// Disconnects and ends the capture of the log, once. The parts stay, and the communicator can be started again.
+    /// Disconnects and ends the capture of the log, for good. To connect anew, start the communicator again instead.
     virtual void Dispose();
     bool IsDisposed() const { return _isDisposed; }
 

@@ -1,5 +1,6 @@
 #include "backend/services/logs/LogSender.h"
 
+#include "backend/client/http/HttpStatusName.h"
 #include "backend/client/locator/LogUtil.h"
 #include "backend/client/locator/QuorinServices.h"
 #include "backend/services/context/QuorinContext.h"
@@ -21,24 +22,6 @@ constexpr Engine::Seconds PortionTimeout = 5s;
 std::optional<std::string> ReadLine(std::istream& reader) {
     std::string line;
     return std::getline(reader, line) ? std::optional(std::move(line)) : std::nullopt;
-}
-
-std::string DescribeStatus(int code) {
-    const auto name = [code]() -> std::string_view {
-        switch (code) {
-        case 200: return "OK";
-        case 204: return "NoContent";
-        case 400: return "BadRequest";
-        case 401: return "Unauthorized";
-        case 403: return "Forbidden";
-        case 404: return "NotFound";
-        case 500: return "InternalServerError";
-        case 502: return "BadGateway";
-        case 503: return "ServiceUnavailable";
-        default: return "Other";
-        }
-    };
-    return fmt::format("{} {}", code, name());
 }
 
 void Report(LogType type, const std::string& message) {
@@ -85,7 +68,7 @@ std::string LogSender::GetPortionContent(std::istream& reader, std::optional<std
 Engine::Task<bool> LogSender::PostPortion(IHttpClient* client, std::string content) const {
     try {
         const HttpClientResponse response = co_await client->PostJson(_url, std::move(content), PortionTimeout);
-        const std::string status = DescribeStatus(response.ResponseCode);
+        const std::string status = fmt::format("{} {}", response.ResponseCode, HttpStatusName(response.ResponseCode));
         Report(LogType::Log, response.IsSuccess()
                                  ? "Send log portion result code = " + status
                                  : fmt::format("Failed posting log. Result code = {} {}", status, response.Error));

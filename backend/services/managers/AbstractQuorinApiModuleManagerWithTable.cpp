@@ -1,5 +1,6 @@
 #include "backend/services/managers/AbstractQuorinApiModuleManagerWithTable.h"
 
+#include "backend/client/communicator/NoData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Waits.h"
 
@@ -27,7 +28,7 @@ void AbstractQuorinApiModuleManagerWithTable::ProcessMessage(const std::string& 
         return;
     }
     if (!_table->Loaded()) {
-        _waitingTableMessages.push_back({messageType, errorCode, data});
+        _waitingTableMessages.push_back({messageType, errorCode, HasData(data) ? std::optional(data) : std::nullopt});
     } else if (_delivering || DeliverWaitingMessages()) {
         handler();
     }
@@ -44,7 +45,8 @@ bool AbstractQuorinApiModuleManagerWithTable::DeliverWaitingMessages() {
     const Engine::Ref self(this);
     _delivering = true;
     for (const QueuedMessage& message : std::exchange(_waitingTableMessages, {})) {
-        Engine::Log::Guarded([&] { OnQuorinMessageReceived(message.messageType, message.errorCode, message.data, 0); });
+        const QuorinObject& data = message.data ? *message.data : NoData();
+        Engine::Log::Guarded([&] { OnQuorinMessageReceived(message.messageType, message.errorCode, data, 0); });
         if (!self || IsDisposed()) {
             return false;
         }

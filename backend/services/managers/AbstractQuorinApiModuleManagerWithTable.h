@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Corvane::Quorin {
 
@@ -30,7 +31,7 @@ private:
     struct QueuedMessage {
         std::string messageType;
         std::string errorCode;
-        QuorinObject data;
+        std::optional<QuorinObject> data;
     };
 
     Engine::Task<> WaitForTableLoaded();

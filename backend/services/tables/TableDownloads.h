@@ -23,21 +23,4 @@ private:
     std::stop_source _stop;
 };
 
-/// The name of a common error status, or the number of any other.
-inline std::string HttpStatusName(int code) {
-    switch (code) {
-    case 400: return "BadRequest";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "NotFound";
-    case 408: return "RequestTimeout";
-    case 429: return "TooManyRequests";
-    case 500: return "InternalServerError";
-    case 502: return "BadGateway";
-    case 503: return "ServiceUnavailable";
-    case 504: return "GatewayTimeout";
-    default: return std::to_string(code);
-    }
-}
-
 } // namespace Corvane::Quorin

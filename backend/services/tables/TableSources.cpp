@@ -1,6 +1,7 @@
 #include "backend/services/tables/TableSources.h"
 
 #include "backend/client/config/TablesConfig.h"
+#include "backend/client/http/HttpStatusName.h"
 #include "backend/services/tables/QuorinTableGZipReader.h"
 #include "backend/services/tables/TablesCache.h"
 #include "engine/core/Strings.h"
@@ -40,6 +41,8 @@ Engine::Task<std::optional<std::string>> Download(TableDownloads& downloads, std
     co_return std::nullopt;
 }
 
+namespace QuorinTableSaver {
+
 /// A file that is there already is replaced: had it been readable, there would have been no download.
 Engine::Task<> SaveToCacheAsync(std::string bytes, std::string name, std::int64_t version) {
     const std::filesystem::path path = TablesCache::GetCachePath(name, version);
@@ -50,6 +53,7 @@ Engine::Task<> SaveToCacheAsync(std::string bytes, std::string name, std::int64_
     }
 }
 
+} // namespace QuorinTableSaver
 } // namespace
 
 Engine::Task<bool> QuorinTableFileLoader::LoadAsync(TablesLoaderItem item, std::int64_t version) {
@@ -113,7 +117,7 @@ Engine::Task<bool> QuorinTableWebLoader::LoadAsync(TableDownloads& downloads, Ta
         if (version >= 1) {
             Log().Trace("Table ready - {}", item.Name);
         }
-        co_await SaveToCacheAsync(std::move(*bytes), item.Name, version);
+        co_await QuorinTableSaver::SaveToCacheAsync(std::move(*bytes), item.Name, version);
         co_return true;
     }
     co_return false;

@@ -67,7 +67,10 @@ Engine::Task<bool> TablesLoader::LoadWithFallback() {
         TablesCache::RemoveMisversionedCache(_versions, _logger);
         co_return true;
     }
-    co_return downloads&& fallbackAllowed&& co_await LoadAll(nullptr);
+    if (!downloads || !fallbackAllowed) {
+        co_return false;
+    }
+    co_return co_await LoadAll(nullptr);
 }
 
 Engine::Task<bool> TablesLoader::LoadAll(TableDownloads* downloads) {
@@ -111,7 +114,10 @@ Engine::Task<bool> TablesLoader::LoadFromSources(TablesLoaderItem item, TableDow
         co_await QuorinTableStreamingAssetsLoader::LoadAsync(_builtInTablesListService, item, version)) {
         co_return true;
     }
-    co_return downloads&& co_await QuorinTableWebLoader::LoadAsync(*downloads, item, version);
+    if (!downloads) {
+        co_return false;
+    }
+    co_return co_await QuorinTableWebLoader::LoadAsync(*downloads, item, version);
 }
 
 } // namespace Corvane::Quorin

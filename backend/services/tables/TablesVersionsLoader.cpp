@@ -1,6 +1,7 @@
 #include "backend/services/tables/TablesVersionsLoader.h"
 
 #include "backend/client/config/TablesConfig.h"
+#include "backend/client/http/HttpStatusName.h"
 #include "backend/client/json/PlatformJSON.h"
 #include "backend/client/threading/AlterTask.h"
 #include "engine/core/Waits.h"

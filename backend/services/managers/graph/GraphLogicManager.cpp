@@ -1,5 +1,6 @@
 #include "backend/services/managers/graph/GraphLogicManager.h"
 
+#include "backend/client/communicator/NoData.h"
 #include "backend/client/core/QuorinErrorCodes.h"
 #include "backend/client/json/PlatformJSON.h"
 
@@ -86,7 +87,7 @@ void GraphLogicManager::ReplaceGraphs(const QuorinList& records) {
     _graphs.Clear();
     for (const QuorinValue& element : records) {
         const QuorinObject* record = element.As<QuorinObject>();
-        if (const auto graph = record ? LogicGraph::TryParse(*record, *_graphsTable) : std::nullopt) {
+        if (const auto graph = record ? LogicGraphParser::TryParse(*record, *_graphsTable) : std::nullopt) {
             _graphs.Set(graph->ID, *graph);
         }
     }
@@ -94,7 +95,7 @@ void GraphLogicManager::ReplaceGraphs(const QuorinList& records) {
 
 void GraphLogicManager::ProcessGraphEnded(const std::string& errorCode, const QuorinObject& data,
                                           const Engine::Event<const LogicGraph&>& event) {
-    if (data.empty() || errorCode != QuorinErrorCodes::Ok) {
+    if (!HasData(data) || errorCode != QuorinErrorCodes::Ok) {
         return;
     }
     const Engine::Ref self(this);

@@ -11,7 +11,7 @@ LogicGraphState ParseState(const QuorinObject& state) {
 
 } // namespace
 
-std::optional<LogicGraph> LogicGraph::TryParse(const QuorinObject& data, const GraphsTable& table) {
+std::optional<LogicGraph> LogicGraphParser::TryParse(const QuorinObject& data, const GraphsTable& table) {
     const GraphsTable::Row row = table[data.SafeGetValue<int>("id")];
     if (!row) {
         return std::nullopt;

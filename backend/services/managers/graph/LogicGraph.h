@@ -22,9 +22,13 @@ struct LogicGraph {
     LogicGraphState State;
 
     bool IsLive() const { return ID >= 1 && State.NodeID >= 1; }
-
-    /// Reads one record of the server. Nothing for a graph that the table does not know.
-    static std::optional<LogicGraph> TryParse(const QuorinObject& data, const GraphsTable& table);
 };
+
+namespace LogicGraphParser {
+
+/// Reads one record of the server. Nothing for a graph that the table does not know.
+std::optional<LogicGraph> TryParse(const QuorinObject& data, const GraphsTable& table);
+
+} // namespace LogicGraphParser
 
 } // namespace Corvane::Quorin

@@ -1,5 +1,6 @@
 #include "backend/services/managers/logic/LogicManager.h"
 
+#include "backend/client/communicator/NoData.h"
 #include "backend/client/core/QuorinErrorCodes.h"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ void LogicManager::OnQuorinMessageReceived(const std::string& messageType, const
 
 void LogicManager::OnLogicGet(const std::string& errorCode, const QuorinObject& data) {
     _updateRequestedTime.reset();
-    if (data.empty() || errorCode != QuorinErrorCodes::Ok) {
+    if (!HasData(data) || errorCode != QuorinErrorCodes::Ok) {
         return;
     }
     const std::vector<Node> listed = ReadNodes(data);

@@ -57,7 +57,7 @@ TEST_F(QuorinApiServiceTest, EachOperationHasItsRequestAndReadsItsReply) {
              {[&] { getter.GetUserAttribute(42, "k", Note()); }, R"(attr.get {"userID":42,"key":"k"})",
               R"({"key":"k","val":5})", R"(["ok","k",5])"},
              {[&] { getter.GetUserAttribute("fb", "1", "k", Note()); },
-              R"(attr.get {"provider":"fb","login":"1","key":"k"})", "{}", R"(["error","k",null])"},
+              R"(attr.get {"provider":"fb","login":"1","key":"k"})", "{}", R"(["ok","",null])"},
              {[&] { getter.GetUserAttributes(42, {"a"}, Note()); }, R"(attr.getMulti {"userID":42,"keys":["a"]})",
               R"({"data":[{"key":"a","val":1},7,{"key":"a","val":2}]})", R"(["ok",{"a":2}])"},
              {[&] { getter.GetUserAttributes("fb", "1", {}, Note()); },
@@ -104,6 +104,17 @@ TEST_F(QuorinApiServiceTest, RequestsWaitForTheLoginAndOnlyReadsAreMerged) {
     EXPECT_THAT(TakeSent(), ElementsAre(testing::StartsWith("user.login")));
     Reply("ok", {{"id", 7}});
     EXPECT_THAT(TakeSent(), ElementsAre(R"(ack.ack {"ackID":1})", "vars.getAll {}", R"(ack.ack {"ackID":1})"));
+}
+
+TEST_F(QuorinApiServiceTest, AGetterKeepsTheServersCodeUnlessTheReplyHasNoDataAtAll) {
+    LogIn();
+    const UserAttributeGetter getter(&_context->Communicator());
+    getter.GetUserAttribute(42, "k", Note());
+    Reply("noSuchUser", {});
+    getter.GetUserAttribute(42, "k", Note());
+    Wire().Receive({{"t", "attr.get"}, {"id", Wire().sent.back()["id"]}, {"errorCode", "ok"}});
+    Step();
+    EXPECT_THAT(_answers, ElementsAre(R"(["noSuchUser","",null])", R"(["error","k",null])"));
 }
 
 TEST_F(QuorinApiServiceTest, GettersWithoutACommunicatorFailAtOnce) {

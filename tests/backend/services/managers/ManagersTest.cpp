@@ -1,3 +1,4 @@
+#include "backend/client/communicator/NoData.h"
 #include "backend/client/communicator/UnauthorizedRequest.h"
 #include "backend/services/context/EngineQuorinServicesFactory.h"
 #include "backend/services/managers/badges/BadgesManager.h"
@@ -238,6 +239,15 @@ TEST_F(LogicManagerTest, NodesAreJoinedToTheTableAndFoundByEveryKey) {
     EXPECT_EQ(std::tie(lastTagged->id, lastTagged->timeleft, lastTagged->isTimeout), std::tuple(20, 20, false));
     EXPECT_EQ(_manager->GetNodeById(99)->timeleft, LogicNode::NoCountdown);
     EXPECT_TRUE(Logged().Contains("Table node not found. id = 99"));
+}
+
+TEST_F(LogicManagerTest, AReplyThatListsNothingEmptiesTheNodesButOneWithoutDataDoesNot) {
+    ReceiveNodes({R"({"id": 10})"});
+    _communicator->MessageReceived.Raise("logic.get", "ok", NoData(), 0);
+    EXPECT_THAT(_manager->Nodes().Keys(), ElementsAre(10));
+    Receive("logic.get", "{}");
+    EXPECT_THAT(_manager->Nodes().Keys(), IsEmpty());
+    EXPECT_THAT(TakeHeard(), ElementsAre("updated", "updated"));
 }
 
 TEST_F(LogicManagerTest, ALaterReplyIsMergedAndAnExpiredOneIsFetchedAgainInSilence) {
