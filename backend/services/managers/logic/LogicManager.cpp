@@ -124,8 +124,9 @@ void LogicManager::OnLogicProgress(const QuorinObject& data) const {
 void LogicManager::OnSecondsTimerTick() {
     bool expired = false;
     for (const auto& [id, node] : _nodes) {
-        if (node->timeleft > 0 && --node->timeleft == 0) {
-            expired = true;
+        if (node->timeleft > 0) {
+            --node->timeleft;
+            expired = expired || node->timeleft == 0;
         }
     }
     if (expired) {
