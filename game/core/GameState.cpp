@@ -157,7 +157,8 @@ void GameState::TrackTutor() const {
 }
 
 void GameState::BookWin() {
-    if (!IsCurrentLevelAlreadyComplete()) {
+    // A profile that arrived during the level may have opened later ones already.
+    if (!IsCurrentLevelAlreadyComplete() && _playedLevel >= _lastOpenedLevel) {
         OpenNextLevel();
     }
     PayWin();
@@ -187,7 +188,8 @@ void GameState::OnSceneLoaded(Engine::Scene& scene, Engine::LoadMode /*mode*/) {
 
 void GameState::OnUserDataUpdated(const UserData& data) {
     _lastOpenedLevel = Flags().AllLevelsUnlocked ? MaxLevel : std::max(data.lastOpenedLevel, 1);
-    if (_currentLevel >= _lastOpenedLevel) {
+    // A story's level lies beyond the opened ones by design.
+    if (_currentLevel >= _lastOpenedLevel && !IsInStoryMode()) {
         SetCurrentLevel(_lastOpenedLevel);
     }
     Bus().OnGameLevelChanged.Send();

@@ -93,5 +93,14 @@ TEST_F(GameStateTest, AProfileSetsTheProgressButOnlyLowersTheCurrentLevel) {
     EXPECT_EQ(TextOf("LevelNumber"), "Level 3");
 }
 
+TEST_F(GameStateTest, AWinDoesNotSkipPastAProfileThatArrivedDuringTheLevel) {
+    SetProgress(2);
+    LaunchIntoLobby();
+    Bus().OnLevelStarted.Send();
+    Bus().OnUserDataUpdated.Send({.isValid = true, .lastOpenedLevel = 20});
+    Bus().OnLevelCompleted.Send(2);
+    EXPECT_EQ(Stored(), (Progress{3, 20, 50}));
+}
+
 } // namespace
 } // namespace Tamberlo::Game

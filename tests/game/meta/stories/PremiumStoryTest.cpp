@@ -43,6 +43,13 @@ TEST_F(PremiumStoryTest, AStoryGrantsItsItemAtTheEndAndLeavesTheMainLineAlone) {
     EXPECT_EQ(PlayerPrefsHelper::GetInt("currentLevel"), 20);
 }
 
+TEST_F(PremiumStoryTest, AProfileDoesNotTurnTheEpisodeIntoALevelOfTheMainLine) {
+    LaunchIntoLobby();
+    Play(3);
+    Bus().OnUserDataUpdated.Send(Profile());
+    EXPECT_EQ(CurrentLevel(), 57);
+}
+
 TEST_F(PremiumStoryTest, AReplayWalksThroughTheStoryAndGrantsNothing) {
     PlayerPrefsHelper::SetString("premiumProgress", "[0,2,0,0,0]");
     PlayerPrefsHelper::SetString("premiumCompleted", "[0,1,0,0,0]");
