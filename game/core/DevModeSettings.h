@@ -12,7 +12,7 @@ public:
     bool UnlockAllLevels = false;
     bool AdTest = false;
     bool LocalLoad = false;
-    /// Levels come from scenes of the app itself.
+    /// Levels come straight from the app, so only the packed ones can be played.
     bool NotUseBundles = false;
     bool MoneyCheat = false;
     /// Bundles come from the content server's folder for local builds.

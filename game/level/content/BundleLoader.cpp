@@ -42,6 +42,12 @@ std::filesystem::path BundleLoader::PackedPath(int bundleId) {
     return Engine::Folders::Packed() / Engine::BundlePlatform / BundleName(bundleId);
 }
 
+std::unique_ptr<Engine::AssetBundle> BundleLoader::OpenPacked(int bundleId) {
+    const auto archive = Engine::Files::Read(PackedPath(bundleId));
+    return archive ? std::make_unique<Engine::AssetBundle>(BundleName(bundleId), Engine::UnzipBundle(*archive))
+                   : nullptr;
+}
+
 const std::string& BundleLoader::LastUrl() {
     return Engine::Global<LastRequest>().bundleName;
 }

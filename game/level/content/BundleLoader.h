@@ -26,6 +26,9 @@ public:
     /// Where the bundle lies if it came with the app.
     static std::filesystem::path PackedPath(int bundleId);
 
+    /// Reads such a bundle at once, past the manager. Null when the app lacks it.
+    static std::unique_ptr<Engine::AssetBundle> OpenPacked(int bundleId);
+
     /// The name of the bundle last asked for; empty before any.
     static const std::string& LastUrl();
 

@@ -10,6 +10,7 @@
 #include "game/core/MainMessageBus.h"
 #include "game/core/SceneNames.h"
 #include "game/level/content/BundleHolder.h"
+#include "game/level/content/BundleLoader.h"
 #include "game/level/flow/LevelAnalytics.h"
 #include "game/level/flow/LevelScene.h"
 #include "game/services/ads/AdController.h"
@@ -75,6 +76,7 @@ void LevelStarter::LoadSceneFromApp() {
     const std::string name = fmt::format("{}{}", SceneNames::LevelContentPrefix, bundleId);
     if (!Engine::Scenes::IsLoaded(name)) {
         DebugLog("[LevelStarter] Local scene exist. load {}", name);
+        _packedBundle = BundleLoader::OpenPacked(bundleId);
         Engine::Scenes::LoadAsync(name, Engine::LoadMode::Additive);
     }
 }

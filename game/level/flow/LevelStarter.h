@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/bundles/AssetBundle.h"
 #include "engine/scene/Component.h"
 #include "game/core/CoroutineTask.h"
 #include "game/core/LevelEndState.h"
+
+#include <memory>
 
 namespace Engine {
 class Scene;
@@ -32,6 +35,7 @@ private:
 
     int _levelInd = 0;
     CoroutineTask _loadRoutine;
+    std::unique_ptr<Engine::AssetBundle> _packedBundle; ///< Holds the level while bundles are off.
     Engine::Seconds _startTime{};
 };
 

@@ -5,11 +5,13 @@
 #include "engine/storage/Files.h"
 #include "engine/ui/Popup.h"
 #include "game/core/EventController.h"
+#include "game/core/GameFlags.h"
 #include "game/core/GameState.h"
 #include "game/core/MainMessageBus.h"
 #include "game/core/PlayerPrefsHelper.h"
 #include "game/level/content/BundleLoader.h"
 #include "tests/game/level/LevelTest.h"
+#include "tests/support/TrackerRecords.h"
 
 namespace Tamberlo::Game {
 namespace {
@@ -105,6 +107,8 @@ TEST_F(BundleHolderTest, AFailedDownloadAsksOnlyAWaitingPlayerAndReconnectPlaysT
     _refusedLevel = 0;
     Tap("PopupDisconnect/Reconnect");
     EXPECT_TRUE(WaitForLevel(7));
+    EXPECT_THAT(Testing::ProductEvents("Error"),
+                testing::ElementsAre(Testing::Has(R"({"errorType": "BundleNetLoading", "value": "level2007"})")));
 }
 
 TEST_F(BundleHolderTest, ClosingTheDisconnectPopupCancelsTheSelection) {
@@ -120,6 +124,16 @@ TEST_F(BundleHolderTest, ClosingTheDisconnectPopupCancelsTheSelection) {
     ASSERT_TRUE(RunUntil([] { return BundleHolder::Instance().CheckCurrentLevelLoaded(); }));
     Step(5);
     EXPECT_FALSE(Engine::Scenes::IsLoaded("LevelCoreScene"));
+}
+
+TEST_F(BundleHolderTest, WithBundlesOffALevelComesStraightFromTheApp) {
+    SaveTable("");
+    SetProgress(2, 3);
+    LaunchIntoLobby();
+    Flags().InBundleOff = true;
+    Bus().OnLevelSelected.Send(3);
+    WaitForScene("LoadableLevel3");
+    Win();
 }
 
 } // namespace
