@@ -6,6 +6,7 @@
 #include <zip.h>
 
 #include <memory>
+#include <tuple>
 
 namespace Engine {
 namespace {
@@ -44,7 +45,7 @@ void AddEntry(zip_t* archive, const std::string& name, std::string_view bytes) {
     if (index < 0) {
         throw BundleError(fmt::format("cannot add {}: {}", name, zip_strerror(archive)));
     }
-    static_cast<void>(source.release());
+    std::ignore = source.release(); // The archive owns it now.
     zip_file_set_dostime(archive, index, 0, FirstDosDate, 0);
     zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, CompressionLevel);
 }
@@ -86,7 +87,7 @@ std::string ZipBundle(const FileSet& files) {
     if (zip_close(archive.get()) < 0) {
         throw BundleError(zip_strerror(archive.get()));
     }
-    static_cast<void>(archive.release());
+    std::ignore = archive.release(); // Closing has freed it.
     return ReadAll(output);
 }
 

@@ -46,6 +46,9 @@ protected:
     virtual void OnDestroySingleton() {}
 
 private:
+    friend T;
+    MonoSingleton() = default;
+
     struct Stored {
         Engine::Ref<T> instance;
     };

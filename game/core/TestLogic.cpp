@@ -31,47 +31,47 @@ struct StoredInstance {
     std::unique_ptr<TestLogic> instance;
 };
 
-/// Calls `visit(key, flag)` for each flag that takes the value of its key as it stands.
+/// Calls `visit(key, name, flag)` for each flag that takes the value of its key as it stands.
 void ForEachPlainFlag(GameFlags& flags, const auto& visit) {
-    visit("quorinDev", flags.QuorinDev);
-    visit("fb_bt_active", flags.FbBtActive);
-    visit("noads_win_bt", flags.NoAdsWinBt);
-    visit("cdn_levels1000_link", flags.LevelsDataPath);
-    visit("ad_timeout", flags.AdTimeout);
-    visit("ad_algorithm", flags.AdAlgorithm);
-    visit("autoexit_level", flags.AutoExitLevel);
-    visit("rateus_level", flags.RateUsLevel);
-    visit("heist_enabled", flags.HeistEnabled);
-    visit("heist_timeout", flags.HeistTimeout);
-    visit("heist_level", flags.HeistStartLevel);
-    visit("banner_enabled", flags.BannerEnabled);
-    visit("abReturnInterstitial", flags.AbReturnInterstitial);
+    visit("quorinDev", "QuorinDev", flags.QuorinDev);
+    visit("fb_bt_active", "FbBtActive", flags.FbBtActive);
+    visit("noads_win_bt", "NoAdsWinBt", flags.NoAdsWinBt);
+    visit("cdn_levels1000_link", "LevelsDataPath", flags.LevelsDataPath);
+    visit("ad_timeout", "AdTimeout", flags.AdTimeout);
+    visit("ad_algorithm", "AdAlgorithm", flags.AdAlgorithm);
+    visit("autoexit_level", "AutoExitLevel", flags.AutoExitLevel);
+    visit("rateus_level", "RateUsLevel", flags.RateUsLevel);
+    visit("heist_enabled", "HeistEnabled", flags.HeistEnabled);
+    visit("heist_timeout", "HeistTimeout", flags.HeistTimeout);
+    visit("heist_level", "HeistStartLevel", flags.HeistStartLevel);
+    visit("banner_enabled", "BannerEnabled", flags.BannerEnabled);
+    visit("abReturnInterstitial", "AbReturnInterstitial", flags.AbReturnInterstitial);
     for (std::size_t i = 0; i < flags.SpecialQuests.size(); ++i) {
-        visit(fmt::format("special_quest{}", i + 1), flags.SpecialQuests[i]);
+        visit(fmt::format("special_quest{}", i + 1), fmt::format("SpecialQuest{}", i + 1), flags.SpecialQuests[i]);
     }
-    visit("abNewPush3D1", flags.AbNewPush3D1);
-    visit("abNewRewardedIcon", flags.AbNewRewardedIcon);
-    visit("adNewWinWindow", flags.AbNewWinWindow);
-    visit("levels_cache_size", flags.LevelCacheSize);
-    visit("use_amplitude", flags.UseAmplitude);
-    visit("levels_timeScale", flags.LevelsTimeScale);
-    visit("dailyBonusEnabled", flags.DailyBonusEnabled);
-    visit("dailyBonusRewards", flags.DailyBonusRewards);
-    visit("offerEnabled", flags.OfferEnabled);
-    visit("offerLevel", flags.OfferLevel);
-    visit("offerRepeat", flags.OfferRepeat);
-    visit("premiumEnabled", flags.PremiumEnabled);
-    visit("premiumLevel", flags.PremiumLevel);
-    visit("premiumRepeat", flags.PremiumRepeat);
-    visit("adRemoveAdsBySubscription", flags.AdRemoveAdsBySubscription);
-    visit("share_button", flags.ShareButton);
-    visit("share_url_android", flags.ShareUrlAndroid);
-    visit("cheatEnabled", flags.CheatEnabled);
-    visit("cheatLevelStart", flags.CheatLevelStart);
-    visit("cheatLevelMod", flags.CheatLevelMod);
-    visit("disabled", flags.Disabled);
-    visit("abSpecial", flags.AbSpecial);
-    visit("d0_notifications", flags.D0Notifications);
+    visit("abNewPush3D1", "AbNewPush3D1", flags.AbNewPush3D1);
+    visit("abNewRewardedIcon", "AbNewRewardedIcon", flags.AbNewRewardedIcon);
+    visit("adNewWinWindow", "AbNewWinWindow", flags.AbNewWinWindow);
+    visit("levels_cache_size", "LevelCacheSize", flags.LevelCacheSize);
+    visit("use_amplitude", "UseAmplitude", flags.UseAmplitude);
+    visit("levels_timeScale", "LevelsTimeScale", flags.LevelsTimeScale);
+    visit("dailyBonusEnabled", "DailyBonusEnabled", flags.DailyBonusEnabled);
+    visit("dailyBonusRewards", "DailyBonusRewards", flags.DailyBonusRewards);
+    visit("offerEnabled", "OfferEnabled", flags.OfferEnabled);
+    visit("offerLevel", "OfferLevel", flags.OfferLevel);
+    visit("offerRepeat", "OfferRepeat", flags.OfferRepeat);
+    visit("premiumEnabled", "PremiumEnabled", flags.PremiumEnabled);
+    visit("premiumLevel", "PremiumLevel", flags.PremiumLevel);
+    visit("premiumRepeat", "PremiumRepeat", flags.PremiumRepeat);
+    visit("adRemoveAdsBySubscription", "AdRemoveAdsBySubscription", flags.AdRemoveAdsBySubscription);
+    visit("share_button", "ShareButton", flags.ShareButton);
+    visit("share_url_android", "ShareUrlAndroid", flags.ShareUrlAndroid);
+    visit("cheatEnabled", "CheatEnabled", flags.CheatEnabled);
+    visit("cheatLevelStart", "CheatLevelStart", flags.CheatLevelStart);
+    visit("cheatLevelMod", "CheatLevelMod", flags.CheatLevelMod);
+    visit("disabled", "Disabled", flags.Disabled);
+    visit("abSpecial", "AbSpecial", flags.AbSpecial);
+    visit("d0_notifications", "D0Notifications", flags.D0Notifications);
 }
 
 /// The addresses in a text like {"base_urls": ["https://host/path"]}, each with a closing slash.
@@ -91,7 +91,9 @@ std::vector<std::string> ParseBaseUrls(const std::string& text) {
 }
 
 void ReadFlags(const Config& config, GameFlags& flags) {
-    ForEachPlainFlag(flags, [&](const std::string& key, auto& flag) { flag = config.GetConfigValue(key, flag); });
+    ForEachPlainFlag(flags, [&](const std::string& key, std::string_view /*name*/, auto& flag) {
+        flag = config.GetConfigValue(key, flag);
+    });
     flags.InTestMode = !config.GetConfigValue("is_live", true);
     flags.NewPushSystem = config.GetConfigValue("abNewPush", 0) == 1;
 
@@ -108,8 +110,9 @@ void ReadFlags(const Config& config, GameFlags& flags) {
 
 void LogFlags(GameFlags& flags, const std::string& testName) {
     std::string lines;
-    const auto add = [&](const std::string& key, const auto& flag) { lines += fmt::format("{} = {}\n", key, flag); };
-    ForEachPlainFlag(flags, add);
+    const auto add = [&](std::string_view name, const auto& flag) { lines += fmt::format("{} = {}\n", name, flag); };
+    ForEachPlainFlag(flags,
+                     [&](std::string_view /*key*/, std::string_view name, const auto& flag) { add(name, flag); });
     add("InTestMode", flags.InTestMode);
     add("NewPushSystem", flags.NewPushSystem);
     Engine::Log::Info("------- Test Logic -------\n{}TestName = {}", lines, testName);

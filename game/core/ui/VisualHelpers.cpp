@@ -68,7 +68,14 @@ private:
 
 } // namespace
 
+/// Marks an object for a developer's screenshots.
+class CaptureScreenshotPlaymode : public Engine::Component {
+public:
+    void Start() override { Engine::Log::Info("Use the Inspector to take a screenshot"); }
+};
+
 ENGINE_COMPONENT(ButtonAlpha);
+ENGINE_COMPONENT(CaptureScreenshotPlaymode);
 ENGINE_COMPONENT(RaycastTargetFixer);
 ENGINE_COMPONENT(MoveBG);
 ENGINE_COMPONENT(MovesBG);

@@ -10,6 +10,7 @@
 #include "game/core/MainMessageBus.h"
 #include "game/core/PlayerPrefsHelper.h"
 #include "game/core/SceneNames.h"
+#include "game/core/popups/PopupComingSoon.h"
 #include "game/level/content/BundleHolder.h"
 #include "game/level/flow/LevelEvents.h"
 #include "game/level/flow/LevelScene.h"
@@ -28,8 +29,6 @@ namespace Tamberlo::Game {
 ENGINE_COMPONENT(LevelEnder);
 
 namespace {
-
-constexpr char COMING_SOON_POPUP_NAME[] = "PopupComingSoon";
 
 std::string_view NameOf(LevelEndState state) {
     constexpr std::array<std::string_view, 4> Names{"NEXT", "STAY", "REPEAT", "EXIT"};
@@ -140,7 +139,7 @@ void LevelEnder::RunNextLevelStep() {
     if (std::max(game.CurrentLevel(), game.PlayedLevel() + 1) > BundleHolder::LevelCount()) {
         _levelEndState = LevelEndState::EXIT;
         ShowShutter();
-        Engine::Popup::Show(COMING_SOON_POPUP_NAME);
+        Engine::Popup::Show(PopupComingSoon::Name);
     } else {
         ShowLevelLoadingShutter();
     }

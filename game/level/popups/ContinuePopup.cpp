@@ -7,6 +7,7 @@
 #include "game/core/DebugLog.h"
 #include "game/core/EventController.h"
 #include "game/core/MainMessageBus.h"
+#include "game/core/popups/NoMoneyPopup.h"
 #include "game/level/flow/LevelAnalytics.h"
 #include "game/level/popups/WinPopup.h"
 #include "game/meta/collection/SecretCollectionController.h"
@@ -56,7 +57,7 @@ void ContinuePopup::OnMoneyContinueClick() {
     } else {
         DebugLog("[FailPopup] OnMoneyContinueClick (TimeScale set to 0)");
         Engine::Time::SetScale(0); // That popup lets the time run again.
-        Engine::Popup::Show("PopupNoMoney");
+        Engine::Popup::Show(NoMoneyPopup::Name);
     }
 }
 

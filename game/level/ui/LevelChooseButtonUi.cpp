@@ -65,9 +65,12 @@ void LevelChooseButtonUi::OnPressed() {
 }
 
 void LevelChooseButtonUi::OnAdCompeted(bool success) {
+    if (!success) {
+        return;
+    }
+    WinPopup::NoteRewardedWatched();
     // Another choice may have been taken before the video came up; a stage counts once.
-    if (success && _button->IsInteractable()) {
-        WinPopup::NoteRewardedWatched();
+    if (_button->IsInteractable()) {
         OnAdVariantUse();
     }
 }

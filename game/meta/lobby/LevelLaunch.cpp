@@ -1,7 +1,8 @@
 #include "game/meta/lobby/LevelLaunch.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Popup.h"
-#include "game/core/DebugLog.h"
+#include "game/core/GameFlags.h"
 #include "game/core/GameState.h"
 #include "game/core/popups/PopupComingSoon.h"
 #include "game/level/content/BundleHolder.h"
@@ -9,12 +10,14 @@
 
 namespace Tamberlo::Game {
 
-void LevelLaunch::TryStartAd(const std::string& placement) {
+void LevelLaunch::TryStartAd(const std::string& placement, bool logs) {
     GameFlags& flags = Flags();
     if (flags.AdAlgorithm != 2) {
         return;
     }
-    DebugLog("\tAdAlgorithm = 2, isColdStart = {}", flags.isColdStart);
+    if (logs) {
+        Engine::Log::Info("\tAdAlgorithm = 2, isColdStart = {}", flags.isColdStart);
+    }
     if (!flags.isColdStart) {
         AdController::TryShowInterstitial(placement);
     }

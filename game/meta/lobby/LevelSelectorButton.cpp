@@ -33,7 +33,7 @@ void LevelSelectorButton::UpdateState(LevelSelectorButtonState state) {
 
 void LevelSelectorButton::OnClick() {
     DebugLog("[LevelSelectorButton] OnClick");
-    LevelLaunch::TryStartAd("LevelSelector");
+    LevelLaunch::TryStartAd("LevelSelector", Flags().QuorinDev);
     const int level = _levelInd;
     if (LevelLaunch::CheckOpened(level)) {
         GameState::Instance().SetCurrentLevel(level);

@@ -36,7 +36,7 @@ void OpenHeist() {
 
 void LobbySceneController::OnStartLevelClick() {
     Engine::Log::Info("[LobbySceneController] OnStartLevelClick");
-    LevelLaunch::TryStartAd("StartLevel");
+    LevelLaunch::TryStartAd("StartLevel", true);
     const int level = GameState::Instance().CurrentLevel();
     if (LevelLaunch::CheckOpened(level) && LevelLaunch::CheckExists(level)) {
         AnalyticCore::Instance().CastLevelPrestart(level, "click from lobby");

@@ -35,6 +35,7 @@ TEST_F(TestLogicTest, CopiesTheConfigurationOnceAndSaysSo) {
     TestLogic::Instance().UpdateConfig({{"special_quest6", 8}}, true);
 
     EXPECT_EQ(announcements, 1);
+    EXPECT_TRUE(Logged().Contains("AbNewWinWindow = true"));
     EXPECT_TRUE(Flags().InTestMode);
     EXPECT_FALSE(Flags().NewPushSystem);
     EXPECT_TRUE(Flags().AbNewWinWindow);
