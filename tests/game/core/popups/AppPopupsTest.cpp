@@ -61,6 +61,16 @@ TEST_F(AppPopupsTest, TheSettingsRememberTheVibrationSwitch) {
     EXPECT_EQ(TextOf("PopupOptions/UserId"), "");
 }
 
+TEST_F(AppPopupsTest, TheUpdateAndLoginPromptsHandOverToTheSystem) {
+    for (const auto& [popup, button, sheet] :
+         {std::tuple{"PopupNewVersion", "Update", "SheetCopied"}, {"PopupFacebook", "Login", "SheetSignIn"}}) {
+        Popup::Show(popup);
+        Tap(fmt::format("{}/{}", popup, button));
+        EXPECT_FALSE(Popup::Find(popup));
+        EXPECT_TRUE(RunUntil([&] { return IsActive(sheet); }, 2s)) << sheet;
+    }
+}
+
 TEST_F(AppPopupsTest, TheShutterReportsAStallUnlessTheLevelStartsLoading) {
     RunFor(30s); // The fetch that the launch began has failed by now.
     std::vector<bool> failures;
