@@ -18,6 +18,7 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 namespace Engine {
@@ -206,7 +207,7 @@ private:
 
     void OnConnected() {
         error_code ignored;
-        Socket().set_option(tcp::no_delay(true), ignored);
+        std::ignore = Socket().set_option(tcp::no_delay(true), ignored);
         _stream->next_layer().async_handshake(asio::ssl::stream_base::client, Then(&Connection::OnSecured));
     }
 
@@ -282,7 +283,7 @@ private:
         _resolver.cancel();
         if (_stream) {
             error_code ignored;
-            Socket().close(ignored);
+            std::ignore = Socket().close(ignored);
         }
     }
 

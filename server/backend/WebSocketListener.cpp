@@ -15,6 +15,7 @@
 #include <array>
 #include <deque>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 namespace LocalServer {
@@ -151,7 +152,7 @@ private:
     void Accept() {
         _acceptor.async_accept([this](error_code error, tcp::socket socket) {
             if (!error) {
-                socket.set_option(tcp::no_delay(true), error);
+                std::ignore = socket.set_option(tcp::no_delay(true), error);
                 std::make_shared<WebSocketSession>(_backend, std::move(socket), _tls)->Start();
             }
             Accept();

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <tuple>
 
 namespace LocalServer {
 
@@ -92,7 +93,7 @@ public:
 
     void Begin() {
         error_code ignored;
-        _stream.next_layer().set_option(tcp::no_delay(true), ignored);
+        std::ignore = _stream.next_layer().set_option(tcp::no_delay(true), ignored);
         _stream.async_handshake(asio::ssl::stream_base::server, Then(&Session::Read));
     }
 
