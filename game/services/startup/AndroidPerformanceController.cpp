@@ -43,7 +43,7 @@ NetworkConnectivity Connectivity() {
     return NetworkConnectivity::Unspecified;
 }
 
-/// Has the performance tuner time the way from the start scene to the lobby.
+/// Has the performance tuner time the way from the start scene to the lobby or, for a new player, the first level.
 class AndroidPerformanceController : public Engine::Component {
 public:
     void OnEnable() override { Engine::Scenes::Loaded().Add(this, &AndroidPerformanceController::OnSceneLoaded); }
@@ -56,7 +56,7 @@ private:
     void OnSceneLoaded(Engine::Scene& scene, Engine::LoadMode /*mode*/) {
         if (scene.Name() == SceneNames::Start) {
             StartRecord();
-        } else if (scene.Name() == SceneNames::Lobby && _handle) {
+        } else if (_handle && (scene.Name() == SceneNames::Lobby || scene.Name() == SceneNames::LevelCore)) {
             StopRecord();
         }
     }

@@ -22,11 +22,15 @@ public:
 private:
     bool FirebaseIsAvailable() const { return _status == Platform::DependencyStatus::Available; }
 
-    Engine::Task<> StartFirebase() {
+    Engine::Task<> FixDependenciesAsync() {
         _status = co_await Platform::Sdk<Platform::IFirebaseSdk>().CheckAndFixDependencies();
         if (!FirebaseIsAvailable()) {
             Engine::Log::Error("Fixer not resolve all firebase dependencies: {}", ToString(_status));
         }
+    }
+
+    Engine::Task<> StartFirebase() {
+        co_await FixDependenciesAsync();
         TestLogic::Instance().AddOnInitializedCallback(this, &FirebaseDependenciesFixer::OnConfigInitialized);
         co_await Engine::WaitUntil(FirebaseHelper::Initialized);
         Engine::Log::Info("FirebaseHelper inited");

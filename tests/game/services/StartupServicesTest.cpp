@@ -24,6 +24,13 @@ TEST_F(StartupServicesTest, TheTunerTellsAFirstRunFromAColdStart) {
                 testing::MatchesRegex(".*FirstRun.*\n.*ColdStart.*\n"));
 }
 
+TEST_F(StartupServicesTest, TheGameStartsWithoutFirebase) {
+    Engine::Settings::Set("desktop.firebase.start", "fail");
+    LaunchIntoLobby();
+    EXPECT_TRUE(RunUntil([&] { return Logged().Contains("Firebase is not available"); }));
+    EXPECT_FALSE(Logged().Contains("FirebaseHelper inited"));
+}
+
 TEST_F(StartupServicesTest, ARetiredVersionIsUpdatedAfterADaysGrace) {
     SetRemoteConfig({{"disabled", true}});
     Engine::Settings::Set("desktop.appUpdate.available", true);
