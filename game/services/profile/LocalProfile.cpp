@@ -43,6 +43,10 @@ constexpr std::pair<const char*, UserData::List UserData::*> Lists[] = {
     {PREMIUM_PROGRESS_KEY, &UserData::premiumProgress},
 };
 
+std::vector<int> GetLocalList(const char* key) {
+    return ParseIntList(PlayerPrefsHelper::GetString(key)).value_or(std::vector<int>());
+}
+
 } // namespace
 
 UserData Load() {
@@ -51,7 +55,7 @@ UserData Load() {
         data.*field = PlayerPrefsHelper::GetInt(key, fallback);
     }
     for (const auto& [key, field] : Lists) {
-        data.*field = ParseIntList(PlayerPrefsHelper::GetString(key)).value_or(std::vector<int>());
+        data.*field = GetLocalList(key);
     }
     return data;
 }

@@ -38,7 +38,7 @@ int CapAtLevelCount(int level) {
     return levels && levels->Initialized() ? std::min(level, BundleHolder::LevelCount()) : level;
 }
 
-UserData MergeWithDevice(const UserData& remote) {
+UserData GetCurrentUserDataFromAttributes(const UserData& remote) {
     UserData merged = UserDataMerger::MergeLocalAndRemoteProfiles(remote);
     merged.lastOpenedLevel = CapAtLevelCount(merged.lastOpenedLevel);
     return merged;
@@ -101,7 +101,7 @@ void Network::PushData(std::string_view key, const Value& value) {
     if (IsInStep()) {
         WriteAttribute(Server::Instance().Quorin().Api().UserAttr, key,
                        std::visit([](const auto& typed) { return Backend::QuorinValue(typed); }, value));
-        _currentUserData = MergeWithDevice(*ConnectedAttributes());
+        _currentUserData = GetCurrentUserDataFromAttributes(*ConnectedAttributes());
     }
 }
 
@@ -145,22 +145,25 @@ void Network::OnUserAttributesReceived() {
         ResolveProfiles(remote);
     } else {
         UserDataMerger::NoteServerBalance(remote.softCurrency);
-        remote.userId == _adoptedUserId ? SendWhatWasMissed(remote) : UpdateCurrentUserDataFromAttributes(remote);
+        // A server that is ahead holds another device's progress, which the next push would write over.
+        if (remote.userId != _adoptedUserId || remote.lastOpenedLevel > LocalProfile::Load().lastOpenedLevel) {
+            UpdateCurrentUserDataFromAttributes(remote);
+        } else {
+            SendWhatWasMissed(remote);
+        }
     }
 }
 
 void Network::UpdateCurrentUserDataFromAttributes(const UserData& remote) {
     DebugLog("[Network] UpdateCurrentUserDataFromAttributes");
-    Adopt(MergeWithDevice(remote));
+    Adopt(GetCurrentUserDataFromAttributes(remote));
 }
 
 void Network::SendWhatWasMissed(const UserData& remote) {
     UserData local = LocalProfile::Load();
-    if (remote.lastOpenedLevel <= local.lastOpenedLevel) {
-        local.regTS = remote.regTS;
-        local.hasPaid = local.hasPaid || remote.hasPaid;
-        RemoteProfile::Write(local, Server::Instance().UserAttributes());
-    }
+    local.regTS = remote.regTS;
+    local.hasPaid = local.hasPaid || remote.hasPaid;
+    RemoteProfile::Write(local, Server::Instance().UserAttributes());
 }
 
 bool Network::NeedToResolveProfiles() const {

@@ -15,7 +15,7 @@ namespace Tamberlo::Game {
 class UserDataConflictResolver;
 
 /// Keeps the player's profile in step with the server. The prefs always hold the device's progress: the first profile
-/// of a run is merged with them and announced as `OnUserDataUpdated`, and after that the server follows the device.
+/// of a run, or a later one that is ahead, is merged with them and announced as `OnUserDataUpdated`.
 class Network : public MonoSingleton<Network> {
 public:
     using Value = std::variant<bool, int, std::string, std::vector<int>>;

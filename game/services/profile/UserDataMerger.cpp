@@ -48,13 +48,17 @@ List MergeItemLists(List first, const List& second) {
     return first;
 }
 
+int GetMaxValueFromLists(const List& first, const List& second, std::size_t i) {
+    return std::max(EntryOrZero(first, i), EntryOrZero(second, i));
+}
+
 List MergePremiumLists(const List& first, const List& second) {
     if (!first || !second) {
         return first ? first : second;
     }
-    std::vector<int> merged;
+    std::vector<int> merged(StoryCount);
     for (std::size_t i = 0; i < StoryCount; ++i) {
-        merged.push_back(std::max(EntryOrZero(first, i), EntryOrZero(second, i)));
+        merged[i] = GetMaxValueFromLists(first, second, i);
     }
     return merged;
 }
@@ -66,6 +70,15 @@ bool IsLocalPremiumCompletionBetter(const List& local, const List& server) {
         localLead -= EntryOrZero(local, i) < EntryOrZero(server, i) ? 1 : 0;
     }
     return localLead > 0;
+}
+
+bool AreSameStoriesCompleted(const UserData& first, const UserData& second) {
+    for (std::size_t i = 0; i < StoryCount; ++i) {
+        if (EntryOrZero(first.premiumCompleted, i) != EntryOrZero(second.premiumCompleted, i)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 List ValidatePremiumList(const List& list) {
@@ -92,7 +105,16 @@ void MergeEqualLevels(UserData& merged, const UserData& local) {
     if (IsLocalPremiumCompletionBetter(local.premiumCompleted, merged.premiumCompleted)) {
         merged.premiumCompleted = ValidatePremiumList(local.premiumCompleted);
         merged.premiumProgress = ValidatePremiumList(local.premiumProgress);
+    } else if (local.premiumProgress != merged.premiumProgress && AreSameStoriesCompleted(local, merged)) {
+        // An episode opens no level, so one that was won offline shows only here.
+        merged.premiumProgress = MergePremiumLists(local.premiumProgress, merged.premiumProgress);
     }
+}
+
+/// The store does not deliver a purchase again, so the server's higher level must not erase it.
+void KeepWhatWasPaidFor(UserData& merged, const UserData& local) {
+    merged.softCurrency = std::max(merged.softCurrency, local.softCurrency);
+    merged.items = MergeItemLists(merged.items, local.items);
 }
 
 } // namespace
@@ -105,6 +127,8 @@ UserData MergeLocalAndRemoteProfiles(UserData remoteData) {
     }
     if (local.lastOpenedLevel == merged.lastOpenedLevel) {
         MergeEqualLevels(merged, local);
+    } else if (PlayerPrefsHelper::GetBool(UnsyncedBalanceKey)) {
+        KeepWhatWasPaidFor(merged, local);
     }
     TakeLarger(QuestCounters, merged, local);
     merged.hasPaid = merged.hasPaid || local.hasPaid;

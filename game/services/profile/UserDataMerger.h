@@ -13,7 +13,7 @@ UserData MergeLocalAndRemoteProfiles(UserData remoteData);
 UserData MergeCurrentAndFBProfiles(UserData currentProfile, const UserData& fbBoundProfile);
 
 /// Marks the device's balance as holding coins that the server may not have, such as paid ones. While the mark is
-/// set, equal levels keep that balance.
+/// set, equal levels keep that balance, and a server that is ahead neither lowers it nor takes items away.
 void KeepBalanceUntilSynced();
 /// Clears the mark once the server holds the device's balance.
 void NoteServerBalance(int balance);

@@ -108,6 +108,20 @@ TEST_F(NetworkTest, WritesLostWithTheConnectionAreMadeUpForAtTheNextLogin) {
     EXPECT_TRUE(ServerGets("premiumProgress", {1, 0, 0, 0, 0}));
 }
 
+TEST_F(NetworkTest, AReconnectionTakesInWhatAnotherDeviceHasWonInsteadOfWritingOverIt) {
+    LaunchOnline();
+    ASSERT_TRUE(WaitUntilInStep());
+    ASSERT_TRUE(ServerGets("softCurrencyCount", 100));
+
+    _server.GetAttributes().Set(Network::Instance().UserId(), {{"lastOpenedLevel", 9}, {"softCurrencyCount", 700}});
+    Backend().DropConnections();
+    ASSERT_TRUE(RunInRealTimeUntil([] { return GameState::Instance().LastOpenedLevel() == 9; }));
+
+    WinLevel(3);
+    EXPECT_TRUE(ServerGets("softCurrencyCount", 750));
+    EXPECT_TRUE(ServerGets("lastOpenedLevel", 9));
+}
+
 TEST_F(NetworkTest, TheDailyBonusRaisesTheServersDayAndNeverLowersIt) {
     LaunchOnline();
     ASSERT_TRUE(WaitUntilInStep());

@@ -90,6 +90,24 @@ TEST_F(UserDataMergerTest, AMissingOrDamagedListNeverReplacesARealOne) {
     EXPECT_EQ(merged.premiumProgress, List(5));
 }
 
+TEST_F(UserDataMergerTest, APurchaseTheServerHasNotHeardOfSurvivesItsHigherLevel) {
+    LocalProfile::Save({.hasPaid = true, .softCurrency = 8050, .lastOpenedLevel = 3, .items = List{1, 2}});
+    KeepBalanceUntilSynced();
+
+    const UserData merged = MergeLocalAndRemoteProfiles(OnServer(10));
+    EXPECT_EQ(merged.lastOpenedLevel, 10);
+    EXPECT_EQ(merged.softCurrency, 8050);
+    EXPECT_EQ(merged.items, (List{3, 1, 2}));
+}
+
+TEST_F(UserDataMergerTest, AnEpisodeWonOfflineIsKeptThoughItsStoryIsUnfinished) {
+    LocalProfile::Save({.lastOpenedLevel = 10, .premiumCompleted = List{0, 1, 0}, .premiumProgress = List{1, 2, 0}});
+    UserData server = OnServer(10);
+    server.premiumProgress = List{0, 2, 1};
+
+    EXPECT_EQ(MergeLocalAndRemoteProfiles(server).premiumProgress, (List{1, 2, 1, 0, 0}));
+}
+
 TEST_F(UserDataMergerTest, TwoUsersPoolAllButTheLevelAndWhatIsWorn) {
     UserData account = OnServer(10);
     account.hasPaid = true;
