@@ -32,7 +32,7 @@ Json LoadConfiguration(const std::filesystem::path& file) {
 
 } // namespace
 
-BackendService::BackendService(Site& site) : BackendService(site, LoadConfiguration(site.Folder() / "backend.json")) {}
+BackendService::BackendService(Site& site) : BackendService(site, LoadConfiguration(site.ObjectFile("backend.json"))) {}
 
 BackendService::BackendService(Site& site, const Json& configuration)
     : _site(site),

@@ -15,7 +15,7 @@ Engine::Json ReadObject(const std::filesystem::path& file) {
 } // namespace
 
 void AddConfigRoute(Site& site, const std::filesystem::path& defaultsFile) {
-    const std::filesystem::path file = site.Folder() / "config.json";
+    const std::filesystem::path file = site.ObjectFile("config.json");
     if (!Engine::Files::Exists(file)) {
         Engine::Files::Replace(file, "{\n  \"data\": {},\n  \"abTests\": []\n}\n");
     }

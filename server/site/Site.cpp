@@ -42,6 +42,14 @@ Site::Site(const std::filesystem::path& folder)
 
 Site::~Site() = default;
 
+std::filesystem::path Site::ObjectFile(std::string_view name) const {
+    const std::filesystem::path file = _folder / name;
+    if (!Json::parse(Engine::Files::Read(file).value_or("{}"), nullptr, false).is_object()) {
+        Engine::Files::SetAside(file, "it is not a JSON object");
+    }
+    return file;
+}
+
 std::string Site::Url(std::string_view path) const {
     return fmt::format("https://127.0.0.1:{}{}", _httpsPort, path);
 }

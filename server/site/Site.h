@@ -24,6 +24,10 @@ public:
     const Certificates& GetCertificates() const { return _certificates; }
     HttpsListener& Https() { return _https; }
 
+    /// The path of a file of the folder that holds a JSON object. One that holds anything else is set aside first: it
+    /// would stop the server at every start, and leave the player without the levels still to be downloaded.
+    std::filesystem::path ObjectFile(std::string_view name) const;
+
     /// The address of a path on the HTTPS listener.
     std::string Url(std::string_view path) const;
 

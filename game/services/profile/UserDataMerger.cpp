@@ -96,11 +96,20 @@ void TakeProgress(UserData& merged, const UserData& local) {
     merged.premiumProgress = local.premiumProgress;
 }
 
+/// The smaller one, unless the other holds paid coins that it lacks.
+int MergeBalances(const UserData& local, const UserData& server) {
+    if (PlayerPrefsHelper::GetBool(UnsyncedBalanceKey)) {
+        return local.softCurrency;
+    }
+    if (server.hasPaid && !local.hasPaid) {
+        return server.softCurrency;
+    }
+    return std::min(local.softCurrency, server.softCurrency);
+}
+
 void MergeEqualLevels(UserData& merged, const UserData& local) {
     TakeLarger(RewardCounters, merged, local);
-    merged.softCurrency = PlayerPrefsHelper::GetBool(UnsyncedBalanceKey)
-                              ? local.softCurrency
-                              : std::min(merged.softCurrency, local.softCurrency);
+    merged.softCurrency = MergeBalances(local, merged);
     merged.items = MergeItemLists(local.items, merged.items);
     if (IsLocalPremiumCompletionBetter(local.premiumCompleted, merged.premiumCompleted)) {
         merged.premiumCompleted = ValidatePremiumList(local.premiumCompleted);

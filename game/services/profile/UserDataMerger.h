@@ -6,7 +6,8 @@
 namespace Tamberlo::Game::UserDataMerger {
 
 /// Brings the device's progress into a profile built from the server. The higher level wins; at equal levels the
-/// counters take the larger value, the items are united, and the coins take the smaller balance.
+/// counters take the larger value, the items are united, and the coins take the smaller balance, unless that
+/// would lose paid ones.
 UserData MergeLocalAndRemoteProfiles(UserData remoteData);
 
 /// Unites the profiles of two users, and adds their coins. The user, the level and what is worn stay the current one's.

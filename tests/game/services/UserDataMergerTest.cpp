@@ -77,6 +77,15 @@ TEST_F(UserDataMergerTest, WhatWasPaidForOfflineSurvivesUntilTheServerHasIt) {
     EXPECT_EQ(MergeLocalAndRemoteProfiles(OnServer(10)).softCurrency, 80);
 }
 
+TEST_F(UserDataMergerTest, PaidCoinsThatOnlyTheServerKnowsOfSurvive) {
+    UserData server = OnServer(10);
+    server.hasPaid = true;
+    for (const auto& [knownOnDevice, balance] : {std::pair(false, 80), std::pair(true, 50)}) {
+        LocalProfile::Save({.hasPaid = knownOnDevice, .softCurrency = 50, .lastOpenedLevel = 10});
+        EXPECT_EQ(MergeLocalAndRemoteProfiles(server).softCurrency, balance) << knownOnDevice;
+    }
+}
+
 TEST_F(UserDataMergerTest, AMissingOrDamagedListNeverReplacesARealOne) {
     PlayerPrefsHelper::SetString("boughtItems", "[1,");
     PlayerPrefsHelper::SetString("premiumCompleted", "[0,0,1,0,0]");
