@@ -4,8 +4,11 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Folders.h"
 #include "tools/autoplay/Script.h"
+#include "tools/autoplay/WriteFault.h"
 
 #include <fmt/format.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -23,6 +26,9 @@ std::string LeaveScreenshot() {
 int Play(int argc, char** argv) {
     if (const auto options = App::ParseCommandLine(App::Program::Autoplay, argc, argv)) {
         const Autoplay::Script script(Engine::Files::ReadOrThrow(options->script), options->script.string());
+        if (const char* fault = std::getenv("AUTOPLAY_WRITE_FAULT")) {
+            Autoplay::LayWriteFault(options->dataFolder, fault);
+        }
         Autoplay::Player player(*options);
         try {
             script.Play(player);

@@ -7,11 +7,11 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/WriteGate.h"
 #include "tools/autoplay/Step.h"
+#include "tools/autoplay/WriteFault.h"
 
 #include <nlohmann/json.hpp>
 
 #include <csignal>
-#include <limits>
 #include <map>
 
 namespace Autoplay {
@@ -58,19 +58,6 @@ void SetPref(Player&, const Arguments& arguments) {
 void SetSetting(Player&, const Arguments& arguments) {
     const Json parsed = Json::parse(arguments[1], nullptr, false);
     Settings::Set(arguments[0], parsed.is_discarded() ? Json(arguments[1]) : parsed);
-}
-
-/// Fails the game's writes from the first to the last, counted from now. The local server has a disk of its own.
-void FailWrites(int first, int last) {
-    const std::string folder = Folders::Persistent();
-    const std::string serverFolder = Folders::Persistent() / "server";
-    WriteGate::Set([=, count = 0](const std::filesystem::path& file) mutable {
-        if (!file.string().starts_with(folder) || file.string().starts_with(serverFolder)) {
-            return true;
-        }
-        ++count;
-        return count < first || count > last;
-    });
 }
 
 void WaitForQuiet(Player& player, const Arguments&) {
@@ -123,7 +110,9 @@ const StepTable Steps = {
     {"network off", [](Player&, const Arguments&) { Device::SetReachability(Reachability::NotReachable); }},
     {"network on",
      [](Player&, const Arguments&) { Device::SetReachability(Reachability::ReachableViaLocalAreaNetwork); }},
-    {"disk full", [](Player&, const Arguments&) { FailWrites(1, std::numeric_limits<int>::max()); }},
+    {"disk full", [](Player&, const Arguments&) { LayWriteFault(Folders::Persistent(), "full 1"); }},
+    {"write fault FAULT",
+     [](Player&, const Arguments& arguments) { LayWriteFault(Folders::Persistent(), arguments[0]); }},
     {"disk free", [](Player&, const Arguments&) { WriteGate::Set(nullptr); }},
     {"allow exceptions", [](Player& player, const Arguments&) { player.AllowExceptions(); }},
     {"kill", [](Player&, const Arguments&) { std::raise(SIGKILL); }},

@@ -20,9 +20,9 @@ namespace {
 using Paths = std::span<const std::string_view>;
 
 /// The buttons that get a player past what may come up at any time.
-constexpr std::string_view Prompts[] = {"SheetAd/Close",           "SheetConsent/Accept",
-                                        "SheetReview/Close",       "SheetNotifications/Dismiss",
-                                        "PopupStoreReview/Cancel", "PopupPolicy/Accept"};
+constexpr std::string_view Prompts[] = {
+    "SheetAd/Close",           "SheetConsent/Accept", "SheetReview/Close", "SheetNotifications/Dismiss",
+    "PopupStoreReview/Cancel", "PopupPolicy/Accept",  "PopupNoSpace/Retry"};
 
 /// The buttons that lead from a won level or the lobby into the next level, declining every offer.
 constexpr std::string_view WayOn[] = {
@@ -111,6 +111,11 @@ void Onward(Player& player, const Arguments& arguments) {
         player, [&] { return Popup::Find(arguments[0]) != nullptr; }, "such popup", [] { return FindInReach(WayOn); });
 }
 
+void OnwardToChoice(Player& player, const Arguments&) {
+    const auto canChoose = [] { return FindChoice(ChooseType::CORRECT) != nullptr; };
+    TapUntil(player, canChoose, "choice", [] { return FindInReach(WayOn); });
+}
+
 void Reach(Player& player, const Arguments& arguments) {
     const std::string_view path[] = {arguments[0]};
     TapUntil(player, [&] { return FindInReach(path) != nullptr; }, path[0]);
@@ -133,6 +138,7 @@ const StepTable Steps = {
     {"next", Next},
     {"again", Again},
     {"onward POPUP", Onward},
+    {"onward to a choice", OnwardToChoice},
 };
 
 } // namespace
