@@ -76,9 +76,13 @@ void HeistController::Init() {
     }
 }
 
+int HeistController::NewEndTime() {
+    return static_cast<int>(Engine::Time::UnixSeconds() + Flags().HeistTimeout);
+}
+
 void HeistController::RestartTimer() {
     Engine::Log::Info("RestartTimer");
-    _heistPreviousTS = static_cast<int>(Engine::Time::UnixSeconds() + Flags().HeistTimeout);
+    _heistPreviousTS = NewEndTime();
     PlayerPrefsHelper::SetInt(EndTimeKey, _heistPreviousTS);
     EventController::Invoke<EventMessage::HeistTimerRestarted>();
 }
@@ -115,6 +119,12 @@ void HeistController::FinishHeist() {
         PlayerPrefsHelper::SetInt(MoneyIdKey, _heistRewardMoneyID);
         RestartTimer();
     });
+}
+
+void HeistController::StoreAsTaken() const {
+    PlayerPrefsHelper::SetBool(FirstOpenKey, true);
+    PlayerPrefsHelper::SetInt(MoneyIdKey, _heistRewardMoneyID);
+    PlayerPrefsHelper::SetInt(EndTimeKey, NewEndTime());
 }
 
 } // namespace Tamberlo::Game

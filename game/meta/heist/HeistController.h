@@ -48,11 +48,15 @@ public:
     int HeistRewardMoneyID() const { return _heistRewardMoneyID; }
     /// Moves on past the drawn prizes and restarts the countdown.
     void FinishHeist();
+    /// Stores what `FinishHeist` will, and changes nothing else yet: once a prize is granted, the next start must not
+    /// offer the same heist again, even if the game is killed before the heist is taken.
+    void StoreAsTaken() const;
 
 protected:
     void InitSingleton() override;
 
 private:
+    static int NewEndTime();
     void InitIfUnlocked();
     HeistPrize NextMoneyPrize() { return {HeistPrizeType::Money, GetNextMoneyReward()}; }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Waits.h"
 #include "game/core/ListExtension.h"
+#include "game/core/PlayerPrefsHelper.h"
 #include "game/meta/heist/HeistTime.h"
 #include "game/services/ads/AdController.h"
 #include "game/services/analytics/AnalyticCore.h"
@@ -86,10 +87,14 @@ void PopupHeist::OnPrizeButtonClick(PrizeBt& box) {
 void PopupHeist::OpenForFree(PrizeBt& box) {
     _freeOpened = true;
     box.ShowPrize();
-    HeistController::ReceivePrize(box.Prize());
-    if (HeistController::Instance().HeistFirstOpen()) {
-        SwitchToNormalPrize(box);
-    }
+    PlayerPrefsHelper::SaveTogether([this, &box] {
+        HeistController& heist = HeistController::Instance();
+        HeistController::ReceivePrize(box.Prize());
+        if (heist.HeistFirstOpen()) {
+            SwitchToNormalPrize(box);
+        }
+        heist.StoreAsTaken();
+    });
     for (const auto& other : _prizeBts) {
         if (other != &box) {
             other->ShowAdIcon();

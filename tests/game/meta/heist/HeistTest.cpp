@@ -93,6 +93,21 @@ TEST_F(HeistTest, LeavingAfterTheFreePickEndsTheHeist) {
     EXPECT_FALSE(Heist().IsAvailable());
 }
 
+TEST_F(HeistTest, AKillAfterTheFreePickOffersNoSecondPick) {
+    OpenReadyHeist();
+    Tap("Safe2");
+    SetDiskFull(true); // Quitting takes the heist; a kill would not.
+    Quit();
+    SetDiskFull(false);
+    Relaunch();
+    EXPECT_TRUE(Owns(17));
+    EXPECT_FALSE(Heist().IsAvailable());
+    EXPECT_FALSE(Heist().HeistFirstOpen());
+
+    // The coins that the other boxes held are not offered again, as after a take.
+    EXPECT_THAT(Heist().GeneratePrizes(), ElementsAre(Item(12), Money(300), Money(200)));
+}
+
 } // namespace
 
 } // namespace Tamberlo::Game
