@@ -61,10 +61,14 @@ T& Service(std::unique_ptr<T> QuorinServiceLocator::* slot, std::unique_ptr<T> (
 
 void QuorinServices::Initialize(std::unique_ptr<Factory> factory) {
     if (IsInitialized()) {
-        LogService()
-            .GetLogger("QuorinServices")
-            .Error("Locator is already initialized. Call `Dispose` first if you need to reinitialize it with another "
-                   "factory.");
+        try {
+            LogService()
+                .GetLogger("QuorinServices")
+                .Error("Locator is already initialized. Call `Dispose` first if you need to reinitialize it with "
+                       "another factory.");
+        } catch (...) {
+            // The refusal stands whether or not it could be logged.
+        }
         return;
     }
     Installed().emplace(std::move(factory));

@@ -1,5 +1,6 @@
 #include "backend/client/locator/QuorinServices.h"
 
+#include "backend/client/core/QuorinClient.h"
 #include "backend/client/locator/LogUtil.h"
 #include "tests/backend/client/BackendClientTest.h"
 
@@ -19,6 +20,14 @@ TEST_F(QuorinServicesTest, KeepsTheFirstLocatorUntilTheApplicationEnds) {
 
     Restart();
     EXPECT_FALSE(QuorinServices::IsInitialized());
+}
+
+TEST_F(QuorinServicesTest, AClassLoggerIsNamedWithItsNamespaces) {
+    QuorinServices::Initialize(MakeServices());
+    QuorinServices::LogService().GetLogger<QuorinClient>().Error("typed");
+    QuorinServices::LogService().GetLogger<std::vector<int>>().Error("template");
+    EXPECT_THAT(Logged().Errors(), ElementsAre(testing::EndsWith("[Corvane.Quorin.QuorinClient] typed"),
+                                               testing::EndsWith("[std.vector] template")));
 }
 
 TEST(LogUtil, SummarisesNestedExceptions) {
