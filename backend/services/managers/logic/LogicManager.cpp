@@ -170,7 +170,9 @@ void LogicManager::Merge(const std::vector<Node>& listed) {
 void LogicManager::AddTaggedNode(const Node& node) {
     if (node->tree) {
         for (const std::string& tag : node->tree->tags) {
-            _taggedNodes[tag] = node;
+            if (!tag.empty()) {
+                _taggedNodes[tag] = node;
+            }
         }
     }
 }
