@@ -97,7 +97,9 @@ TEST_F(LobbyTest, TheNoAdsButtonGoesWhenThePlayerPays) {
     LaunchIntoLobby();
     EXPECT_TRUE(IsActive("LobbyView/NoAds"));
 
-    PlayerPrefsHelper::SetPayer(true);
+    Tap("LobbyView/NoAds");
+    Tap("SheetPurchase/Buy");
+    ASSERT_TRUE(RunUntil([] { return PlayerPrefsHelper::IsPayer(); }));
     EXPECT_FALSE(IsActive("LobbyView/NoAds"));
 }
 
