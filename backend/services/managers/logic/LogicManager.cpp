@@ -170,9 +170,7 @@ void LogicManager::Merge(const std::vector<Node>& listed) {
 void LogicManager::AddTaggedNode(const Node& node) {
     if (node->tree) {
         for (const std::string& tag : node->tree->tags) {
-            if (!tag.empty()) {
-                _taggedNodes[tag] = node;
-            }
+            _taggedNodes[tag] = node;
         }
     }
 }

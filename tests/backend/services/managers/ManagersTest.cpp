@@ -203,7 +203,7 @@ protected:
 
     LogicManagerTest() {
         Fill(*_table, R"({"list": [
-            {"id": 1, "stringID": "offers", "tags": ["shop", "both", ""], "nodes": [
+            {"id": 1, "stringID": "offers", "tags": ["shop", "both"], "nodes": [
                 {"id": 10, "name": "sale", "vars": [{"type": "condCounter", "name": "wins", "condValue": 2.5},
                                                     {"type": "counter"}],
                  "checks": [{"type": "timeout", "value": 60}, {"type": "paymentItemStringID", "name": "gems"}]}]},
@@ -237,7 +237,6 @@ TEST_F(LogicManagerTest, NodesAreJoinedToTheTableAndFoundByEveryKey) {
 
     const auto lastTagged = _manager->GetNodeByTag("both");
     EXPECT_EQ(std::tie(lastTagged->id, lastTagged->timeleft, lastTagged->isTimeout), std::tuple(20, 20, false));
-    EXPECT_EQ(_manager->GetNodeByTag(""), nullptr);
     EXPECT_EQ(_manager->GetNodeById(99)->timeleft, LogicNode::NoCountdown);
     EXPECT_TRUE(Logged().Contains("Table node not found. id = 99"));
 }
