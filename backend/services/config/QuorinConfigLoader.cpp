@@ -42,7 +42,7 @@ QuorinConfigLoader::QuorinConfigLoader(std::string projectID, ApplicationInfo ap
     : _projectID(std::move(projectID)),
       _url(Engine::Settings::GetString("backend.configServer") + "/api/v1/configStrings"),
       _appInfo(std::move(appInfo)),
-      _logger(QuorinServices::LogService().GetLogger("QuorinConfigLoader")) {}
+      _logger(QuorinServices::LogService().GetLogger<QuorinConfigLoader>()) {}
 
 Engine::Task<std::optional<QuorinObject>>
 QuorinConfigLoader::Load(QuorinObject additionalParams, QuorinConfigLoadingStatistics* loadingStatistics) const {

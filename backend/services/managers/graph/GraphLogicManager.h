@@ -58,7 +58,7 @@ private:
     QuorinValue* FindVarToChange(int graphID, const std::string& name);
 
     const std::shared_ptr<const GraphsTable> _graphsTable;
-    const Logger _logger = QuorinServices::LogService().GetLogger("GraphLogicManager");
+    const Logger _logger = QuorinServices::LogService().GetLogger<GraphLogicManager>();
     GraphMap _graphs;
     WaitingCallbacks<GraphMap> _graphGetCallbacks;
 };
