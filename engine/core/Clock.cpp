@@ -33,7 +33,14 @@ UtcTime VirtualClock::UtcNow() const {
 }
 
 void VirtualClock::WaitForFrame(Seconds period) {
-    RealTimeHold::WaitForNone(period);
+    // Paced as the system clock is: a frame is due a period after the last, so the first is due at once, and the work
+    // of a frame counts towards its period.
+    const SystemClock real;
+    const Seconds now = real.Monotonic();
+    _frameDue = std::max(_frameDue + period, now);
+    RealTimeHold::WaitForNone(_frameDue - now);
+    // Without a hold the frame comes early, and the next is due a period after it.
+    _frameDue = std::min(_frameDue, real.Monotonic());
     Advance(period);
 }
 

@@ -55,6 +55,7 @@ private:
     std::atomic<UtcTime> _start;
     std::atomic<Seconds> _elapsed{};
     std::atomic<std::chrono::seconds> _localOffset{};
+    Seconds _frameDue{}; ///< On the real clock.
 };
 
 } // namespace Engine

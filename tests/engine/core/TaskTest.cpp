@@ -1,11 +1,14 @@
+#include "engine/core/Clock.h"
 #include "engine/core/Loop.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/RealTimeHold.h"
 #include "engine/core/Strand.h"
 #include "engine/core/ThreadPool.h"
 #include "engine/core/Waits.h"
 #include "tests/support/EngineTest.h"
 
 #include <numeric>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -128,7 +131,25 @@ TEST_F(Tasks, AHoldSlowsVirtualTimeToRealTime) {
     const RealTimeHold hold;
     const auto start = std::chrono::steady_clock::now();
     RunFor(0.2s);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, 0.19s);
+    // All but the first of its frames wait for their period.
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 0.2s - Seconds(1.0 / 60) - 0.01s);
+}
+
+TEST(VirtualClock, UnderAHoldCountsAFramesWorkTowardsItsPeriod) {
+    const RealTimeHold hold;
+    VirtualClock clock(UtcTime{});
+    const auto waited = [&clock] {
+        const auto start = std::chrono::steady_clock::now();
+        clock.WaitForFrame(0.1s);
+        return std::chrono::steady_clock::now() - start;
+    };
+    EXPECT_LT(waited(), 0.05s) << "the first frame is due at once";
+    std::this_thread::sleep_for(0.06s);
+    EXPECT_LT(waited(), 0.07s);
+    std::this_thread::sleep_for(0.15s);
+    EXPECT_LT(waited(), 0.05s) << "a long frame is not lengthened";
+    EXPECT_GE(waited(), 0.09s);
+    EXPECT_NEAR(clock.Monotonic().count(), 0.4, 1e-9);
 }
 
 } // namespace
