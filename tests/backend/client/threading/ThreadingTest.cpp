@@ -1,6 +1,10 @@
 #include "backend/client/threading/AlterSemaphore.h"
 #include "tests/support/EngineTest.h"
 
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
 namespace Corvane::Threading {
 namespace {
 
@@ -33,6 +37,25 @@ TEST_F(Threading, ADelayEndsByItselfOrAtOnceWhenCancelled) {
     EXPECT_FALSE(cancelled.IsReady());
     stop.request_stop();
     EXPECT_THROW(cancelled.Get(), OperationCancelled);
+}
+
+TEST_F(Threading, WorkLeftToThePoolRunsThereUnlessStoppedFirstAndFailsOnlyInTheLog) {
+    std::stop_source stop;
+    stop.request_stop();
+    std::atomic<bool> stoppedRan = false;
+    AlterTask::RunAndForget([&] { stoppedRan = true; }, stop.get_token());
+    std::atomic<std::thread::id> ranOn;
+    AlterTask::RunAndForget([&] {
+        ranOn = std::this_thread::get_id();
+        throw std::runtime_error("the forgotten work failed");
+    });
+    const auto yielded = AlterTask::Yield();
+
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return Logged().Contains("the forgotten work failed"); }));
+    EXPECT_NE(ranOn.load(), std::this_thread::get_id());
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return yielded.IsReady(); }));
+    Quit(); // which finishes the pool's work
+    EXPECT_FALSE(stoppedRan);
 }
 
 } // namespace
