@@ -109,6 +109,8 @@ TEST_F(BundleHolderTest, AFailedDownloadAsksOnlyAWaitingPlayerAndReconnectPlaysT
     EXPECT_TRUE(WaitForLevel(7));
     EXPECT_THAT(Testing::ProductEvents("Error"),
                 testing::ElementsAre(Testing::Has(R"({"errorType": "BundleNetLoading", "value": "level2007"})")));
+    EXPECT_THAT(Testing::ProductEvents("Window shown"),
+                testing::ElementsAre(Testing::Has(R"({"type": "Disconnect popup"})")));
 }
 
 TEST_F(BundleHolderTest, ClosingTheDisconnectPopupCancelsTheSelection) {

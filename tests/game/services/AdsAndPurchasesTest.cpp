@@ -8,6 +8,7 @@
 #include "game/services/policy/PolicyController.h"
 #include "game/services/purchases/IAPService.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/TrackerRecords.h"
 
 namespace Tamberlo::Game {
 namespace {
@@ -44,6 +45,9 @@ TEST_F(AdsAndPurchasesTest, AdsWaitForThePolicyWhichIsAskedForOnce) {
 
     Tap("PopupPolicy/Accept");
     EXPECT_TRUE(AdController::IsAdsAllowed());
+    EXPECT_THAT(Testing::ProductEvents("Policy interact"),
+                testing::ElementsAre(Testing::Has(R"({"type": "Show popup"})")));
+    EXPECT_THAT(Testing::ProductEvents("Terms and Conditions"), testing::SizeIs(1));
 }
 
 TEST_F(AdsAndPurchasesTest, APayerIsSparedFromTheFirstMomentAndAsSoonAsTheProfileTells) {

@@ -13,6 +13,7 @@
 #include "game/services/social/FBController.h"
 #include "server/Server.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/TrackerRecords.h"
 
 namespace Tamberlo::Game {
 namespace {
@@ -212,6 +213,9 @@ TEST_F(NetworkTest, ACancelledSignInCanBeTriedAgainAndAGoodOneEndsTheOffer) {
     EXPECT_EQ(PlayerPrefsHelper::GetString("fbId"), "100000000000002");
     const Json stored = _server.GetAttributes().Of(Network::Instance().UserId());
     EXPECT_THAT(stored["facebook"].get<std::string>(), testing::HasSubstr("Sam"));
+    EXPECT_THAT(Testing::ProductEvents("Social network login"),
+                testing::ElementsAre(Testing::Has(R"({"name": "facebook", "result": "cancel"})"),
+                                     Testing::Has(R"({"name": "facebook", "result": "success"})")));
 }
 
 } // namespace

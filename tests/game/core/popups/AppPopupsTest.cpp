@@ -6,6 +6,7 @@
 #include "game/core/PlayerPrefsHelper.h"
 #include "game/core/popups/ShutterPopup.h"
 #include "tests/game/GameTest.h"
+#include "tests/support/TrackerRecords.h"
 
 #include <vector>
 
@@ -59,6 +60,8 @@ TEST_F(AppPopupsTest, TheSettingsRememberTheVibrationSwitch) {
     EXPECT_FALSE(Object("Vibration/Switch").Get<Engine::Toggle>()->IsOn());
     EXPECT_EQ(TextOf("PopupOptions/Version"), "Ver. 1.0.0");
     EXPECT_EQ(TextOf("PopupOptions/UserId"), "");
+    const auto shown = Testing::Has(R"({"type": "settingsPopUp"})");
+    EXPECT_THAT(Testing::ProductEvents("Window shown"), testing::ElementsAre(shown, shown));
 }
 
 TEST_F(AppPopupsTest, TheUpdateAndLoginPromptsHandOverToTheSystem) {

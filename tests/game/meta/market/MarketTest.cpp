@@ -1,6 +1,7 @@
 #include "game/meta/catalogue/Market.h"
 
 #include "tests/game/meta/MetaTest.h"
+#include "tests/support/TrackerRecords.h"
 
 namespace Tamberlo::Game {
 
@@ -43,6 +44,8 @@ TEST_F(MarketTest, CoinsBuyAnItemOnceAndPutItOn) {
     WaitForPopup("PopupNoMoney");
     EXPECT_FALSE(Owns(11));
     EXPECT_EQ(Coins(), 0);
+    EXPECT_THAT(Testing::ProductEvents("Skin bought"),
+                ElementsAre(Testing::Has(R"({"id": "10", "groupId": "skinHead", "price": 300, "level": 20})")));
 }
 
 TEST_F(MarketTest, OpensAtTheFirstAffordableSectionWithTheSecretItemInFront) {
