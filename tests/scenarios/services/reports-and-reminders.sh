@@ -21,3 +21,4 @@ for text in "App started" "Level prestart" "Level start" "Level fail" "Level fin
     grep -qF "$text" $device/analytics/amplitude.jsonl || fail "the product analytics never heard of $text"
 done
 grep -qF "\"value\":\"$(pref live_id)\"" $device/analytics/push.jsonl || fail "the push service does not know the user"
+grep -qF '"name":"push_open"' $device/analytics/firebase.jsonl || fail "Firebase never heard that a reminder was opened"
