@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace Engine {
 
@@ -235,13 +236,19 @@ private:
 
 Window::Window(const std::string& title) : _native(std::make_unique<Native>(title)) {
     Loop::Get().Input.Add(this, [this] { _native->PollEvents(); });
-    Loop::Get().Render.Add(this, [this] { _native->Present(Screen::Paint()); });
+    Loop::Get().Render.Add(this, [this] {
+        _native->Present(Screen::Paint());
+        if (_icon) {
+            _native->SetIcon(std::exchange(_icon, {}).Rasterise({128, 128}));
+        }
+    });
 }
 
 Window::~Window() = default;
 
 void Window::SetIcon(const Picture& picture) {
-    _native->SetIcon(picture.Rasterise({128, 128}));
+    // After the next frame, which the player waits for and which does not show it.
+    _icon = picture;
 }
 
 } // namespace Engine

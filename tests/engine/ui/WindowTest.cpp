@@ -44,6 +44,21 @@ TEST_F(WindowTest, MinimisingPausesButLosingTheFocusDoesNot) {
     EXPECT_TRUE(Loop::Get().IsQuitRequested());
 }
 
+TEST_F(WindowTest, AMinimisedGameDrawsNothing) {
+    const Owner listener;
+    int frames = 0;
+    Loop::Get().Render.Add(&listener, [&frames] { ++frames; });
+    SendWindow(SDL_WINDOWEVENT_MINIMIZED);
+    frames = 0;
+    for (int i = 0; i < 10; ++i) {
+        Step();
+    }
+    EXPECT_EQ(frames, 0);
+    SendWindow(SDL_WINDOWEVENT_RESTORED);
+    Step();
+    EXPECT_EQ(frames, 1);
+}
+
 TEST_F(WindowTest, TheMouseClicksUnlessTheFocusGoesInBetween) {
     Build(
         R"([{"name": "Go", "components": {"RectTransform": {"anchor": "top", "pivot": "top", "size": 99}, "Button": {}}}])");
