@@ -24,7 +24,13 @@ Pixel Sample(const Bitmap& bitmap, float u, float v) {
     const int y = std::clamp(static_cast<int>(v * 256 - 127.5f), 0, (bitmap.Height() - 1) * 256 - 1);
     const Pixel* above = bitmap.Row(y >> 8) + (x >> 8);
     const Pixel* below = above + bitmap.Width();
-    return Between(Between(above[0], above[1], x & 0xff), Between(below[0], below[1], x & 0xff), y & 0xff);
+    // A texture that lands pixel for pixel is sampled at its texels' centres.
+    const std::uint32_t across = x & 0xff;
+    const Pixel top = across ? Between(above[0], above[1], across) : above[0];
+    if ((y & 0xff) == 0) {
+        return top;
+    }
+    return Between(top, across ? Between(below[0], below[1], across) : below[0], y & 0xff);
 }
 
 /// The first pixel whose centre is not before the edge.
