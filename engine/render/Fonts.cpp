@@ -1,5 +1,6 @@
 #include "engine/render/Fonts.h"
 
+#include "engine/storage/Files.h"
 #include "engine/storage/Folders.h"
 
 #include <SDL_ttf.h>
@@ -20,15 +21,29 @@ constexpr SDL_Color White{255, 255, 255, 255};
 
 using Font = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-Font Open(const char* name, int size) {
-    // Always the installation's: the fonts stay open for the life of the process.
-    const std::string file = Folders::Installation() / "packed" / "fonts" / name;
-    Font font(TTF_OpenFont(file.c_str(), size), TTF_CloseFont);
+/// Always the installation's: the fonts stay open for the life of the process.
+std::string FontFile(const char* name) {
+    return Folders::Installation() / "packed" / "fonts" / name;
+}
+
+Font Checked(TTF_Font* font, const std::string& file) {
     if (!font) {
         throw std::runtime_error(fmt::format("{}: {}", file, TTF_GetError()));
     }
-    TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
-    return font;
+    TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    return {font, TTF_CloseFont};
+}
+
+/// Read as it is needed: the emoji font is large.
+Font Open(const char* name, int size) {
+    const std::string file = FontFile(name);
+    return Checked(TTF_OpenFont(file.c_str(), size), file);
+}
+
+/// Read from memory: a font read from its file takes a seek and a read for nearly every glyph.
+Font OpenInMemory(const std::string& bytes, const char* name, int size) {
+    return Checked(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size),
+                   FontFile(name));
 }
 
 struct Library {
@@ -38,14 +53,21 @@ struct Library {
 
 struct OpenFonts {
     Library library;
-    Font measuring = Open("Comfortaa-Bold.ttf", MeasuringSize);
-    Font drawing = Open("Comfortaa-Bold.ttf", MeasuringSize);
-    Font emoji = Open("NotoColorEmoji.ttf", 0);
+    std::string lettering = Files::ReadOrThrow(FontFile("Comfortaa-Bold.ttf"));
+    Font measuring = OpenInMemory(lettering, "Comfortaa-Bold.ttf", MeasuringSize);
+    Font drawing = OpenInMemory(lettering, "Comfortaa-Bold.ttf", MeasuringSize);
 };
 
 OpenFonts& Loaded() {
     static OpenFonts fonts;
     return fonts;
+}
+
+/// Opened when a first emoji is looked for, which the start screen does not.
+TTF_Font* Emoji() {
+    Loaded();
+    static const Font emoji = Open("NotoColorEmoji.ttf", 0);
+    return emoji.get();
 }
 
 /// The band that reaches `reach` pixels to both sides of the letters' outlines; with 0, the letters themselves.
@@ -133,11 +155,11 @@ Bitmap RasteriseText(const std::string& line, const TextStyle& style) {
 bool HasEmoji(const std::string& emoji) {
     // Digits are in the font only as the start of a keycap.
     const char32_t first = FirstCodePoint(emoji);
-    return (first >= 0x80 || emoji.ends_with("\u20e3")) && TTF_GlyphIsProvided32(Loaded().emoji.get(), first);
+    return (first >= 0x80 || emoji.ends_with("\u20e3")) && TTF_GlyphIsProvided32(Emoji(), first);
 }
 
 Bitmap RasteriseEmoji(const std::string& emoji) {
-    return Bitmap::Take(TTF_RenderUTF8_Blended(Loaded().emoji.get(), emoji.c_str(), White), true);
+    return Bitmap::Take(TTF_RenderUTF8_Blended(Emoji(), emoji.c_str(), White), true);
 }
 
 } // namespace Engine::Fonts
