@@ -271,16 +271,21 @@ void KcpConnection::NoteReceipt() {
 void KcpConnection::HandleTimeout() {
     const bool authenticated = _state == KcpState::Authenticated;
     const Duration limit = authenticated ? _timeout : _authenticationTimeout;
-    if (Now() < _lastReceipt + limit) {
-        return;
+    if (Now() >= _lastReceipt + limit) {
+        // After the app was suspended the silence is our own: give the server a chance to answer a ping.
+        if (authenticated && _unansweredPings <= MaxUnansweredPings && Now() < _lastPing + MAX_PINGLESS_INTERVAL) {
+            _logger.Trace("KCP: HandleTimeout - Waiting for ping {}", _unansweredPings);
+            return;
+        }
+        return DisconnectWithWarning(
+            "KCP: Connection timed out after not receiving any message for {}ms. Disconnecting.", limit.count());
     }
-    // After the app was suspended the silence is our own: give the server a chance to answer a ping.
-    if (authenticated && _unansweredPings <= MaxUnansweredPings && Now() < _lastPing + MAX_PINGLESS_INTERVAL) {
-        _logger.Trace("KCP: HandleTimeout - Waiting for ping {}", _unansweredPings);
-        return;
+    // The handshake's limit also counts from the start: a server that still holds an earlier connection from this
+    // address takes the new one's messages for repeats, acknowledges them and never answers.
+    if (!authenticated && Now() >= _authenticationTimeout) {
+        DisconnectWithWarning("KCP: the handshake had no answer within {}ms. Disconnecting.",
+                              _authenticationTimeout.count());
     }
-    DisconnectWithWarning("KCP: Connection timed out after not receiving any message for {}ms. Disconnecting.",
-                          limit.count());
 }
 
 void KcpConnection::HandleDeadLink() {

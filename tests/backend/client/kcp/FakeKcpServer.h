@@ -31,6 +31,11 @@ public:
         _kcp.Send(message);
         _kcp.Flush();
     }
+    /// Acknowledges what the client has sent, and says nothing.
+    void Acknowledge() {
+        const std::scoped_lock lock(_mutex);
+        _kcp.Flush();
+    }
     void SendDatagram(Bytes datagram) {
         const std::scoped_lock lock(_mutex);
         _toClient.push_back(std::move(datagram));

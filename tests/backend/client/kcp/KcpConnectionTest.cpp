@@ -134,6 +134,17 @@ TEST_F(KcpConnectionTest, GivesUpOnASilentServerButNotAfterASuspension) {
     Connect(false);
     EXPECT_EQ(TickUntilDisconnected(), 5000ms);
 
+    // As a server does that still holds a killed run's connection from the same address: it takes the handshake and
+    // the pings for repeats, and acknowledges them.
+    Connect(false);
+    const auto start = _now;
+    while (_disconnects == 0 && _now < start + 1h) {
+        _server->Acknowledge();
+        Tick();
+    }
+    EXPECT_EQ(_now - start, 5000ms);
+    EXPECT_TRUE(Logged().Contains("the handshake had no answer within 5000ms"));
+
     Connect();
     Tick(297s);
     _server->Say(Message(Ping));
