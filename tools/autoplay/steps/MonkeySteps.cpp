@@ -18,7 +18,7 @@ using namespace Engine;
 
 namespace {
 
-// However the taps fall, a player who is not trapped comes by a choice or the lobby far more often than this.
+// However the taps fall, a player who is not trapped comes back to a choice or the lobby far more often than this.
 constexpr int MostTapsAway = 1500;
 
 bool Chance(int percent) {
@@ -76,6 +76,7 @@ void Interrupt(Player& player) {
 
 void Monkey(Player& player, const Arguments& arguments) {
     int tapsAway = 0;
+    bool wasAtPlay = false;
     for (int tapsLeft = NumberIn<int>(arguments[0]); tapsLeft > 0; --tapsLeft) {
         Chance(50) ? TapAnywhere(player) : TapAControl(player);
         if (Chance(2)) {
@@ -84,7 +85,10 @@ void Monkey(Player& player, const Arguments& arguments) {
         for (int frames = Random::Range(0, Chance(10) ? 60 : 6); frames > 0; --frames) {
             player.Step();
         }
-        tapsAway = IsAtPlay() ? 0 : tapsAway + 1;
+        // Only coming back counts: a choice that leads nowhere traps the player as surely as a popup without a way out.
+        const bool atPlay = IsAtPlay();
+        tapsAway = atPlay && !wasAtPlay ? 0 : tapsAway + 1;
+        wasAtPlay = atPlay;
         if (tapsAway > MostTapsAway) {
             throw std::runtime_error("no way back to a level or the lobby");
         }
