@@ -16,3 +16,9 @@ find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip)
+
+# libcurl and the many libraries it needs are loaded at the first exchange (engine/net/Http.cpp), not at the start: the
+# engine is built against its headers alone.
+add_library(curl_headers INTERFACE)
+target_include_directories(curl_headers INTERFACE $<TARGET_PROPERTY:CURL::libcurl,INTERFACE_INCLUDE_DIRECTORIES>)
+target_link_libraries(curl_headers INTERFACE ${CMAKE_DL_LIBS})

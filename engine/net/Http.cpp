@@ -8,10 +8,13 @@
 #include "engine/core/Settings.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <map>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace Engine::Http {
@@ -19,6 +22,57 @@ namespace Engine::Http {
 namespace {
 
 constexpr long LongestSilenceSeconds = 30;
+
+/// The functions of libcurl. It is loaded at the first exchange, with the dozens of libraries that it needs, and not at
+/// the start: the first frame never needs it, and a game played offline not at all.
+struct CurlFunctions {
+#define ENGINE_CURL_FUNCTIONS(X)                                                                                       \
+    X(easy_cleanup)                                                                                                    \
+    X(easy_escape)                                                                                                     \
+    X(easy_getinfo)                                                                                                    \
+    X(easy_init)                                                                                                       \
+    X(easy_setopt)                                                                                                     \
+    X(easy_strerror)                                                                                                   \
+    X(free)                                                                                                            \
+    X(global_init)                                                                                                     \
+    X(multi_add_handle)                                                                                                \
+    X(multi_cleanup)                                                                                                   \
+    X(multi_info_read)                                                                                                 \
+    X(multi_init)                                                                                                      \
+    X(multi_perform)                                                                                                   \
+    X(multi_poll)                                                                                                      \
+    X(multi_remove_handle)                                                                                             \
+    X(multi_wakeup)                                                                                                    \
+    X(slist_append)                                                                                                    \
+    X(slist_free_all)
+#define ENGINE_CURL_DECLARE(name) decltype(&curl_##name) name = nullptr;
+    ENGINE_CURL_FUNCTIONS(ENGINE_CURL_DECLARE)
+#undef ENGINE_CURL_DECLARE
+};
+
+CurlFunctions Load() {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        throw std::runtime_error(fmt::format("Cannot load libcurl: {}", dlerror()));
+    }
+    CurlFunctions functions;
+    const auto find = [library](auto& function, const char* name) {
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+        if (!function) {
+            throw std::runtime_error(fmt::format("libcurl has no {}", name));
+        }
+    };
+#define ENGINE_CURL_FIND(name) find(functions.name, "curl_" #name);
+    ENGINE_CURL_FUNCTIONS(ENGINE_CURL_FIND)
+#undef ENGINE_CURL_FIND
+#undef ENGINE_CURL_FUNCTIONS
+    return functions;
+}
+
+const CurlFunctions& Curl() {
+    static const CurlFunctions functions = Load();
+    return functions;
+}
 
 /// One exchange, from its request to its response.
 class Transfer {
@@ -44,9 +98,9 @@ public:
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.body->size()));
             Set(CURLOPT_POSTFIELDS, _request.body->data());
         }
-        _headers = curl_slist_append(nullptr, "Expect:"); // Send a large body without asking first.
+        _headers = Curl().slist_append(nullptr, "Expect:"); // Send a large body without asking first.
         for (const auto& [name, value] : _request.headers) {
-            _headers = curl_slist_append(_headers, fmt::format("{}: {}", name, value).c_str());
+            _headers = Curl().slist_append(_headers, fmt::format("{}: {}", name, value).c_str());
         }
         Set(CURLOPT_HTTPHEADER, _headers);
     }
@@ -54,8 +108,8 @@ public:
     Transfer& operator=(const Transfer&) = delete;
 
     ~Transfer() {
-        curl_easy_cleanup(_handle);
-        curl_slist_free_all(_headers);
+        Curl().easy_cleanup(_handle);
+        Curl().slist_free_all(_headers);
     }
 
     CURL* Handle() const { return _handle; }
@@ -63,15 +117,15 @@ public:
     bool IsCancelled() const { return _request.stop.stop_requested(); }
 
     void WakeOnCancel(CURLM* multi) {
-        _onCancel.emplace(_request.stop, [multi] { curl_multi_wakeup(multi); });
+        _onCancel.emplace(_request.stop, [multi] { Curl().multi_wakeup(multi); });
     }
 
     void Complete(CURLcode code) {
         long status = 0;
-        curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
+        Curl().easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &status);
         HttpResponse response{ResultOf(code, status), static_cast<int>(status), std::move(_body)};
         if (!response.Succeeded()) {
-            response.error = code == CURLE_OK ? fmt::format("HTTP status {}", status) : curl_easy_strerror(code);
+            response.error = code == CURLE_OK ? fmt::format("HTTP status {}", status) : Curl().easy_strerror(code);
         }
         Log::Guarded([&] { _promise.Set(std::move(response)); });
     }
@@ -99,17 +153,17 @@ private:
 
     void ReportProgress() const {
         curl_off_t total = 0;
-        curl_easy_getinfo(_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+        Curl().easy_getinfo(_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
         if (_request.onProgress && total > 0) {
             MainThread::Post(std::bind_front(_request.onProgress, static_cast<float>(_body.size()) / total));
         }
     }
 
-    void Set(CURLoption option, auto value) { curl_easy_setopt(_handle, option, value); }
+    void Set(CURLoption option, auto value) { Curl().easy_setopt(_handle, option, value); }
 
     RealTimeHold _hold;
     HttpRequest _request;
-    CURL* _handle = curl_easy_init();
+    CURL* _handle = Curl().easy_init();
     curl_slist* _headers = nullptr;
     std::string _body;
     Promise<HttpResponse> _promise;
@@ -120,29 +174,29 @@ private:
 class Client {
 public:
     Client() {
-        [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-        _multi = curl_multi_init();
+        [[maybe_unused]] static const CURLcode initialised = Curl().global_init(CURL_GLOBAL_DEFAULT);
+        _multi = Curl().multi_init();
         _thread = std::jthread([this](const std::stop_token& stop) { Drive(stop); });
     }
 
     ~Client() {
         Stop();
         _arrived.clear();
-        curl_multi_cleanup(_multi);
+        Curl().multi_cleanup(_multi);
     }
 
     Future<HttpResponse> Start(HttpRequest request) {
         auto transfer = std::make_unique<Transfer>(std::move(request));
         transfer->WakeOnCancel(_multi);
         const std::lock_guard lock(_mutex);
-        curl_multi_wakeup(_multi);
+        Curl().multi_wakeup(_multi);
         return _arrived.emplace_back(std::move(transfer))->GetFuture();
     }
 
     void Stop() {
         if (_thread.joinable()) {
             _thread.request_stop();
-            curl_multi_wakeup(_multi);
+            Curl().multi_wakeup(_multi);
             _thread.join();
         }
     }
@@ -153,14 +207,14 @@ private:
             AdmitArrived();
             EndCancelled();
             int count = 0;
-            curl_multi_perform(_multi, &count);
-            while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+            Curl().multi_perform(_multi, &count);
+            while (const CURLMsg* message = Curl().multi_info_read(_multi, &count)) {
                 End(message->easy_handle, message->data.result);
             }
-            curl_multi_poll(_multi, nullptr, 0, 1000, nullptr);
+            Curl().multi_poll(_multi, nullptr, 0, 1000, nullptr);
         }
         for (const auto& [handle, transfer] : std::exchange(_running, {})) {
-            curl_multi_remove_handle(_multi, handle);
+            Curl().multi_remove_handle(_multi, handle);
         }
     }
 
@@ -168,7 +222,7 @@ private:
         const std::lock_guard lock(_mutex);
         for (auto& transfer : std::exchange(_arrived, {})) {
             CURL* handle = transfer->Handle();
-            curl_multi_add_handle(_multi, handle);
+            Curl().multi_add_handle(_multi, handle);
             _running.emplace(handle, std::move(transfer));
         }
     }
@@ -182,7 +236,7 @@ private:
     }
 
     void End(CURL* handle, CURLcode code) {
-        curl_multi_remove_handle(_multi, handle);
+        Curl().multi_remove_handle(_multi, handle);
         _running.extract(handle).mapped()->Complete(code);
     }
 
@@ -206,7 +260,7 @@ Future<HttpResponse> Send(HttpRequest request) {
 
 std::string Escape(std::string_view text) {
     const std::unique_ptr<char, decltype(&curl_free)> escaped(
-        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
+        Curl().easy_escape(nullptr, text.data(), static_cast<int>(text.size())), Curl().free);
     return escaped && !text.empty() ? escaped.get() : "";
 }
 
