@@ -15,9 +15,13 @@ struct Placement {
     float opacity = 1;
     /// Pixels per unit while nothing is being scaled; what is drawn at this scale is sharp to the pixel.
     float restingScale = 1;
-    /// Higher layers are in front; within one, higher orders; within one of those, later objects.
+    /// Higher layers are in front; within one, later canvases; within one, higher orders; within one of those, later
+    /// objects. So an order lifts an object only on its own canvas, never over a popup that opened after its own.
     int layer = 0;
+    int canvas = 0;
     int order = 0;
+    /// Set by a canvas, so that the screen counts it: canvases are numbered in the order they are met.
+    bool opensCanvas = false;
     /// While false, controls still catch the pointer but do not answer it.
     bool interactive = true;
 

@@ -47,12 +47,13 @@ public:
     const std::vector<Entry>& Survey() {
         _entries.clear();
         _visuals.clear();
+        _canvases = 0;
         const Placement world = WorldPlacement();
         for (const auto& scene : Scenes::All()) {
             AddChildren(scene->Root(), world);
         }
         std::ranges::sort(_entries, {}, [](const Entry& entry) {
-            return std::tuple(entry.placement.layer, entry.placement.order, entry.firstVisual);
+            return std::tuple(entry.placement.layer, entry.placement.canvas, entry.placement.order, entry.firstVisual);
         });
         return _entries;
     }
@@ -97,14 +98,19 @@ private:
         }
         const Transform& local = object.Local();
         placement.toScreen = parent.toScreen * Affine::From(anchor + local.position, local.rotation, local.scale);
+        placement.opensCanvas = false;
         for (const Visual* visual : std::span(_visuals).subspan(first)) {
             visual->Adjust(placement);
+        }
+        if (placement.opensCanvas) {
+            placement.canvas = ++_canvases;
         }
         return placement;
     }
 
     std::vector<Entry> _entries;
     std::vector<Visual*> _visuals;
+    int _canvases = 0;
 };
 
 struct ScreenState {

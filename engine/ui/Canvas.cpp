@@ -16,6 +16,7 @@ void Canvas::Adjust(Placement& placement) const {
     placement.clip = viewport;
     placement.restingScale = scale;
     placement.layer = _order;
+    placement.opensCanvas = true;
     placement.order = 0;
 }
 

@@ -66,6 +66,20 @@ TEST_F(ScreenTest, DrawsTheWorldUnderTheCameraAndCanvasesInFrontOfIt) {
     EXPECT_EQ(At(1, 1), White);
 }
 
+TEST_F(ScreenTest, AnOrderLiftsAnObjectOnlyOnItsOwnCanvas) {
+    const auto canvas = [](int order, std::string_view color, int panelOrder) {
+        InstantiateDescribed(Json::parse(fmt::format(
+            R"({{"components": {{"Canvas": {{"order": {}}}}},
+                "children": [{{"components": {{"Panel": {{"color": "{}", "radius": 0, "order": {}}}}}}}]}})",
+            order, color, panelOrder)));
+    };
+    canvas(5, "#ff0000", 10);
+    canvas(5, "#0000ff", 0);
+    EXPECT_EQ(At(27, 48), Blue) << "a later canvas of the same order is in front, whatever is lifted on the first";
+    canvas(4, "#ffffff", 20);
+    EXPECT_EQ(At(27, 48), Blue) << "a canvas of a lower order stays behind";
+}
+
 TEST_F(ScreenTest, APanelHasRoundSmoothCornersAndNoSeams) {
     Build(R"([{"name": "Card", "components": {"RectTransform": {"size": [1013, 600]}, "Panel": {"radius": 200}}}])");
     for (const float scale : {1.0f, 0.93f}) {
