@@ -1,6 +1,7 @@
 // The steps that touch the screen or look at it.
 
 #include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Popup.h"
@@ -24,6 +25,12 @@ void WaitForPopup(Player& player, const Arguments& arguments) {
 }
 
 void OpenPopup(Player& player, const Arguments& arguments) {
+    // A stand-in's sheet is no popup: some appear only when a store or an update says so.
+    if (arguments[0].starts_with("Sheet")) {
+        Instantiate(fmt::format("sheets/{}", arguments[0])).KeepAcrossLoads();
+        player.Step();
+        return;
+    }
     if (!Popup::Show(arguments[0])) {
         throw std::runtime_error("that popup cannot be opened");
     }
