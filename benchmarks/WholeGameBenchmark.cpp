@@ -45,6 +45,7 @@ Cost CostOf(std::vector<std::string> command) {
     }
     command[0] = Folders::Installation() / "bin" / command[0];
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) {
         arguments.push_back(word.data());
     }

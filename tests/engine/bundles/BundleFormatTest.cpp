@@ -5,8 +5,18 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <optional>
+
 namespace Engine {
 namespace {
+
+std::optional<FileSet> UnzipOrRefuse(std::string_view archive) {
+    try {
+        return UnzipBundle(archive);
+    } catch (const BundleError&) {
+        return std::nullopt;
+    }
+}
 
 const FileSet Sample{{"aa/b.json", std::string(300, 'x')}, {"empty", ""}, {"raw", std::string("\0\xff", 2)}};
 
@@ -17,9 +27,8 @@ TEST(BundleArchive, DamageIsRefusedOrHarmless) {
         EXPECT_THROW(UnzipBundle(archive.substr(0, at)), BundleError) << at;
         std::string changed = archive;
         changed[at] ^= 0x10;
-        try {
-            EXPECT_EQ(UnzipBundle(changed), Sample) << at;
-        } catch (const BundleError&) {
+        if (const auto unpacked = UnzipOrRefuse(changed)) {
+            EXPECT_EQ(*unpacked, Sample) << at;
         }
     }
 }

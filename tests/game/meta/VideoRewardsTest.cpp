@@ -5,6 +5,8 @@
 #include "game/services/ads/AdController.h"
 #include "tests/game/meta/MetaTest.h"
 
+#include <fmt/format.h>
+
 namespace Tamberlo::Game {
 
 namespace {
@@ -68,9 +70,9 @@ TEST_F(VideoRewardsTest, ARewardOutlivesItsPopup) {
     for (const auto& [popup, firstTap, videoButton, coins] : cases) {
         Engine::Popup::Show(popup);
         if (!firstTap.empty()) {
-            Tap(popup + "/" + firstTap);
+            Tap(fmt::format("{}/{}", popup, firstTap));
         }
-        AskForVideo(popup + "/" + videoButton);
+        AskForVideo(fmt::format("{}/{}", popup, videoButton));
         const int before = Coins();
         Engine::Popup::Find(popup)->Object().Destroy();
         EndVideo("SheetAd/Close");
