@@ -54,12 +54,16 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return result.append(text);
 }
 
-std::string TypeName(const std::type_info& type) {
+std::string FullTypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-    const std::string_view name = demangled ? demangled.get() : type.name();
+    return demangled ? demangled.get() : type.name();
+}
+
+std::string TypeName(const std::type_info& type) {
+    const std::string name = FullTypeName(type);
     const std::size_t lastColon = name.rfind(':', name.find('<'));
-    return std::string(lastColon == std::string_view::npos ? name : name.substr(lastColon + 1));
+    return lastColon == std::string::npos ? name : name.substr(lastColon + 1);
 }
 
 } // namespace Engine

@@ -38,6 +38,9 @@ std::optional<Number> ParseNumber(std::string_view text) {
     return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
+/// The name of a class with its namespaces, such as "Engine::Scene".
+std::string FullTypeName(const std::type_info& type);
+
 /// The name of a class without its namespaces.
 std::string TypeName(const std::type_info& type);
 
