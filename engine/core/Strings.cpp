@@ -54,6 +54,55 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return result.append(text);
 }
 
+void AppendUtf8(std::string& text, char32_t character) {
+    if (character < 0x80) {
+        text += static_cast<char>(character);
+        return;
+    }
+    if (character >= 0xd800 && character <= 0xdfff) {
+        character = ReplacementCharacter;
+    }
+    int trailing = character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
+    text += static_cast<char>((0xff80 >> trailing) | (character >> (6 * trailing)));
+    while (trailing-- > 0) {
+        text += static_cast<char>(0x80 | ((character >> (6 * trailing)) & 0x3f));
+    }
+}
+
+char32_t TakeUtf8(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    if (lead < 0x80) {
+        return lead;
+    }
+    if (lead < 0xc2 || lead > 0xf4) {
+        return ReplacementCharacter;
+    }
+    int trailing = lead < 0xe0 ? 1 : lead < 0xf0 ? 2 : 3;
+    char32_t character = lead & (0x3f >> trailing);
+    // The range of the second byte rules out overlong forms, surrogates and what lies past U+10FFFF.
+    unsigned lowest = lead == 0xe0 ? 0xa0 : lead == 0xf0 ? 0x90 : 0x80;
+    unsigned highest = lead == 0xed ? 0x9f : lead == 0xf4 ? 0x8f : 0xbf;
+    for (; trailing > 0; --trailing, lowest = 0x80, highest = 0xbf) {
+        const unsigned next = text.empty() ? 0 : static_cast<unsigned char>(text.front());
+        if (next < lowest || next > highest) {
+            return ReplacementCharacter;
+        }
+        character = character << 6 | (next & 0x3f);
+        text.remove_prefix(1);
+    }
+    return character;
+}
+
+std::string ValidUtf8(std::string_view text) {
+    std::string valid;
+    valid.reserve(text.size());
+    while (!text.empty()) {
+        AppendUtf8(valid, TakeUtf8(text));
+    }
+    return valid;
+}
+
 std::string FullTypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);

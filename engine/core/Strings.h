@@ -38,6 +38,18 @@ std::optional<Number> ParseNumber(std::string_view text) {
     return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
+/// U+FFFD, which stands in for what is not valid UTF-8.
+inline constexpr char32_t ReplacementCharacter = 0xfffd;
+
+/// A lone surrogate is appended as the replacement character.
+void AppendUtf8(std::string& text, char32_t character);
+
+/// Removes the first character of a text that is not empty. An invalid sequence gives the replacement character.
+char32_t TakeUtf8(std::string_view& text);
+
+/// The text with each invalid sequence replaced.
+std::string ValidUtf8(std::string_view text);
+
 /// The name of a class with its namespaces, such as "Engine::Scene".
 std::string FullTypeName(const std::type_info& type);
 

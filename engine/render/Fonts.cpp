@@ -1,5 +1,6 @@
 #include "engine/render/Fonts.h"
 
+#include "engine/core/Strings.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Folders.h"
 
@@ -91,16 +92,6 @@ void Stamp(const Bitmap& stencil, int top, const Color& color, Bitmap& target) {
     }
 }
 
-char32_t FirstCodePoint(const std::string& text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
-    char32_t codePoint = length == 1 ? lead : lead & 0x7f >> length;
-    for (std::size_t i = 1; i < std::min(length, text.size()); ++i) {
-        codePoint = codePoint << 6 | (text[i] & 0x3f);
-    }
-    return codePoint;
-}
-
 } // namespace
 
 float Measure(const std::string& line) {
@@ -127,11 +118,9 @@ Bitmap RasteriseText(const std::string& line, const TextStyle& style) {
     Bitmap large(width * zoom, height * zoom);
     // A letter that rises above the font's ascent, such as Й, pushes the baseline down in the stencil.
     int rise = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
+    for (std::string_view rest = line; !rest.empty();) {
         int top = 0;
-        if ((line[i] & 0xc0) != 0x80) {
-            TTF_GlyphMetrics32(font, FirstCodePoint(line.substr(i, 4)), nullptr, nullptr, nullptr, &top, nullptr);
-        }
+        TTF_GlyphMetrics32(font, TakeUtf8(rest), nullptr, nullptr, nullptr, &top, nullptr);
         rise = std::max(rise, top - ascent);
     }
     const int top = large.Height() / 2 + zoomed(style.size * Middle) - ascent - rise;
@@ -154,7 +143,8 @@ Bitmap RasteriseText(const std::string& line, const TextStyle& style) {
 
 bool HasEmoji(const std::string& emoji) {
     // Digits are in the font only as the start of a keycap.
-    const char32_t first = FirstCodePoint(emoji);
+    std::string_view rest = emoji;
+    const char32_t first = rest.empty() ? 0 : TakeUtf8(rest);
     return (first >= 0x80 || emoji.ends_with("\u20e3")) && TTF_GlyphIsProvided32(Emoji(), first);
 }
 

@@ -1,6 +1,7 @@
 #include "backend/client/json/JSONTokenizer.h"
 
 #include "backend/client/message/Text.h"
+#include "engine/core/Strings.h"
 
 #include <fmt/format.h>
 
@@ -58,7 +59,7 @@ bool JSONTokenizer::Accept(char character) {
 }
 
 std::string JSONTokenizer::PeekText() const {
-    return Peek() == '\0' ? "" : ValidUtf8(_text.substr(_next, 1));
+    return Peek() == '\0' ? "" : Engine::ValidUtf8(_text.substr(_next, 1));
 }
 
 void JSONTokenizer::SkipIgnored() {
@@ -102,7 +103,7 @@ void JSONTokenizer::ReadLiteral(JSONTokenType type, std::string_view spelling, s
     const std::string_view found = _text.substr(_next, spelling.size());
     if (found != spelling) {
         _next += spelling.size() - 1;
-        Fail(fmt::format("Expecting '{}' but found {}", name, ValidUtf8(found.substr(0, found.find('\0')))));
+        Fail(fmt::format("Expecting '{}' but found {}", name, Engine::ValidUtf8(found.substr(0, found.find('\0')))));
     }
     Take(type, spelling.size());
 }
@@ -127,7 +128,7 @@ void JSONTokenizer::ReadString() {
             Fail("Unterminated string literal");
         } else {
             std::string_view rest = _text.substr(_next);
-            AppendUtf8(_unescaped, TakeUtf8(rest));
+            Engine::AppendUtf8(_unescaped, Engine::TakeUtf8(rest));
             _next = _text.size() - rest.size();
         }
     }
@@ -155,7 +156,7 @@ void JSONTokenizer::ReadEscape() {
             _next = afterHigh;
         }
     }
-    AppendUtf8(_unescaped, character);
+    Engine::AppendUtf8(_unescaped, character);
 }
 
 char32_t JSONTokenizer::ReadCodeUnit() {

@@ -27,7 +27,7 @@ public:
 
     void operator()(char16_t character) {
         std::string text;
-        AppendUtf8(text, character);
+        Engine::AppendUtf8(text, character);
         WriteString(text);
     }
 
@@ -73,7 +73,7 @@ private:
             Append({text.begin(), plain});
             text = {plain, text.end()};
             if (!text.empty()) {
-                WriteEscaped(TakeUtf8(text));
+                WriteEscaped(Engine::TakeUtf8(text));
             }
         }
         _text.push_back('"');

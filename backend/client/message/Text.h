@@ -5,10 +5,8 @@
 #include <string>
 #include <string_view>
 
-/// The text rules that the codecs and the typed reads share. None of them depends on the locale.
+/// The number texts that the codecs and the typed reads share. None of them depends on the locale.
 namespace Corvane::Quorin {
-
-inline constexpr char32_t ReplacementCharacter = 0xfffd;
 
 /// A float to 7 significant digits or a double to 15, such as 1.5, 1E+20, NaN or -Infinity.
 template <std::floating_point T>
@@ -17,14 +15,5 @@ std::string FloatText(T number);
 /// The nearest T, which is zero for a number too small; nothing for bad text or a number too large.
 template <std::floating_point T>
 std::optional<T> ParseFloat(std::string_view text);
-
-/// A lone surrogate is appended as the replacement character.
-void AppendUtf8(std::string& text, char32_t character);
-
-/// Removes the first character of a text that is not empty. An invalid sequence gives the replacement character.
-char32_t TakeUtf8(std::string_view& text);
-
-/// The text with each invalid sequence replaced.
-std::string ValidUtf8(std::string_view text);
 
 } // namespace Corvane::Quorin

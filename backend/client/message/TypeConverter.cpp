@@ -72,7 +72,7 @@ std::optional<T> ConvertStored(const From& stored) {
         return ToText(stored);
     } else if constexpr (std::same_as<T, std::string> && std::same_as<From, char16_t>) {
         std::string text;
-        AppendUtf8(text, stored);
+        Engine::AppendUtf8(text, stored);
         return text;
     } else if constexpr (std::same_as<T, bool> && fromText) {
         return ParseFlag(stored);

@@ -1,8 +1,8 @@
 #include "backend/client/messagepack/MessagePackDeserializer.h"
 
 #include "backend/client/message/Limits.h"
-#include "backend/client/message/Text.h"
 #include "backend/client/messagepack/MessagePackFormat.h"
+#include "engine/core/Strings.h"
 
 #include <cstring>
 #include <utility>
@@ -135,7 +135,7 @@ private:
         return IsAscii(bytes, length) ? text : Validate(text);
     }
 
-    [[gnu::noinline]] std::string_view Validate(std::string_view text) { return _validText = Quorin::ValidUtf8(text); }
+    [[gnu::noinline]] std::string_view Validate(std::string_view text) { return _validText = Engine::ValidUtf8(text); }
 
     void ReadBinary(QuorinValue& value, std::size_t length) {
         const std::uint8_t* const bytes = Take(length);

@@ -1,6 +1,6 @@
 #include "backend/services/logs/LogRecord.h"
 
-#include "backend/client/message/Text.h"
+#include "engine/core/Strings.h"
 
 #include <array>
 
@@ -23,7 +23,7 @@ std::string Escape(std::string_view text) {
     std::string escaped;
     escaped.reserve(text.size());
     while (!text.empty()) {
-        const char32_t character = TakeUtf8(text);
+        const char32_t character = Engine::TakeUtf8(text);
         if (const std::size_t at = ShortlyEscaped.find(character); at != std::u32string_view::npos) {
             escaped += {'\\', ShortEscapes[at]};
         } else if (character >= U' ' && character <= U'~') {

@@ -14,19 +14,10 @@ namespace Tamberlo::Game {
 
 namespace {
 
-std::optional<unsigned> ParseCodePoint(std::string_view digits) {
+std::optional<char32_t> ParseCodePoint(std::string_view digits) {
     unsigned code = 0;
     const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), code, 16).ptr;
-    return end - digits.data() == 4 ? std::optional(code) : std::nullopt;
-}
-
-void AppendUtf8(std::string& text, unsigned code) {
-    const int continuations = code < 0x80 ? 0 : code < 0x800 ? 1 : 2;
-    constexpr std::array Leads = {0x00u, 0xC0u, 0xE0u};
-    text += static_cast<char>(Leads[continuations] | code >> (6 * continuations));
-    for (int i = continuations - 1; i >= 0; --i) {
-        text += static_cast<char>(0x80 | (code >> (6 * i) & 0x3F));
-    }
+    return end - digits.data() == 4 ? std::optional<char32_t>(code) : std::nullopt;
 }
 
 } // namespace
@@ -59,7 +50,7 @@ std::string Unescape(std::string_view text) {
         }
         const char escaped = text[++i];
         if (const auto code = escaped == 'u' ? ParseCodePoint(text.substr(i + 1, 4)) : std::nullopt) {
-            AppendUtf8(plain, *code);
+            Engine::AppendUtf8(plain, *code);
             i += 4;
         } else {
             plain += escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped == 'r' ? '\r' : escaped;

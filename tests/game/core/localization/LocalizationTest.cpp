@@ -38,6 +38,7 @@ TEST(Translations, ResolveEscapeSequences) {
     for (const auto& [written, shown] : {std::pair{R"(a\nb\tc)", "a\nb\tc"},
                                          {R"(\u0041\u0416\u2026)", "AЖ…"},
                                          {R"(\\ \. \u12)", "\\ . u12"},
+                                         {R"(\ud83d)", "\uFFFD"},
                                          {"end\\", "end\\"}}) {
         EXPECT_EQ(Unescape(written), shown);
     }
