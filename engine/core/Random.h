@@ -19,11 +19,18 @@ float Range(float min, float max);
 /// A version 4 UUID in its usual lower-case form.
 std::string Uuid();
 
+/// Shuffles in place, from the last item down. `random(n)` draws a number from 0 to n - 1.
+template <class Items, class Generator>
+void Shuffle(Generator&& random, Items& items) {
+    for (int count = static_cast<int>(std::size(items)); count > 1; --count) {
+        std::swap(items[random(count)], items[count - 1]);
+    }
+}
+
+/// The same with the shared generator.
 template <class Items>
 void Shuffle(Items& items) {
-    for (int i = static_cast<int>(std::size(items)) - 1; i > 0; --i) {
-        std::swap(items[i], items[Range(0, i + 1)]);
-    }
+    Shuffle([](int count) { return Range(0, count); }, items);
 }
 
 } // namespace Engine::Random
