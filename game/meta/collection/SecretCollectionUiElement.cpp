@@ -18,7 +18,7 @@ void SecretCollectionUiElement::Describe(Engine::Fields& fields) {
 }
 
 void SecretCollectionUiElement::Show(int quest, int value, bool completed) {
-    constexpr float Faint = 0.4f;
+    constexpr float Faint = 0.62f;
     _conditionText->SetText(QuestTexts::Condition(quest));
     _conditionText->SetAlpha(completed ? Faint : 1);
     _rewardText->SetText(QuestTexts::Effect(quest));
