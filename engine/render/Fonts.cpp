@@ -8,9 +8,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace Engine::Fonts {
 namespace {
@@ -64,6 +67,15 @@ OpenFonts& Loaded() {
     return fonts;
 }
 
+/// One for each band around the letters, so that the bands of a large text are drawn at once. Opened with the first.
+std::array<Font, 3>& BandFonts() {
+    const OpenFonts& fonts = Loaded();
+    static std::array<Font, 3> band = {OpenInMemory(fonts.lettering, "Comfortaa-Bold.ttf", MeasuringSize),
+                                       OpenInMemory(fonts.lettering, "Comfortaa-Bold.ttf", MeasuringSize),
+                                       OpenInMemory(fonts.lettering, "Comfortaa-Bold.ttf", MeasuringSize)};
+    return band;
+}
+
 /// Opened when a first emoji is looked for, which the start screen does not.
 TTF_Font* Emoji() {
     Loaded();
@@ -105,12 +117,32 @@ Bitmap RasteriseText(const std::string& line, const TextStyle& style) {
     const auto zoomed = [zoom](float length) {
         return static_cast<int>(std::lround(length * static_cast<float>(zoom)));
     };
+    const int size = std::max(1, zoomed(style.size));
     TTF_Font* font = Loaded().drawing.get();
     TTF_SetFontOutline(font, 0);
-    TTF_SetFontSize(font, std::max(1, zoomed(style.size)));
+    TTF_SetFontSize(font, size);
     const int ascent = TTF_FontAscent(font);
     const int weight = zoomed(style.size * style.weight);
     const int outline = zoomed(style.outline);
+
+    // The bands around the letters: the outline's outer and inner one, and the weight.
+    const std::array reaches = {weight + outline, (weight + outline) / 2, weight};
+    const std::array drawn = {outline > 0, outline > 0, weight > 0};
+    std::array<Bitmap, 3> bands;
+    // Each band takes about as long as the letters. Those of a large text are drawn beside the letters, each with a
+    // font of its own; a small text is done sooner than a thread starts.
+    constexpr int LargeText = 1 << 14;
+    std::vector<std::jthread> helpers;
+    if (static_cast<int>(line.size()) * size * size >= LargeText) {
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            if (drawn[i]) {
+                helpers.emplace_back([&line, &bands, &reaches, i, size, own = BandFonts()[i].get()] {
+                    TTF_SetFontSize(own, size);
+                    bands[i] = Stroke(own, line, reaches[i]);
+                });
+            }
+        }
+    }
 
     const Bitmap letters = Stroke(font, line, 0);
     const int width = (letters.Width() + 2 * (weight + outline)) / zoom + 2;
@@ -125,17 +157,22 @@ Bitmap RasteriseText(const std::string& line, const TextStyle& style) {
     }
     const int top = large.Height() / 2 + zoomed(style.size * Middle) - ascent - rise;
 
+    helpers.clear();
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        if (drawn[i] && bands[i].IsEmpty()) {
+            bands[i] = Stroke(font, line, reaches[i]);
+        }
+    }
     if (outline > 0) {
         // Thicker underneath, like the lip of a button. The inner band fills what the outer leaves open in dots.
-        for (const int reach : {weight + outline, (weight + outline) / 2}) {
-            const Bitmap band = Stroke(font, line, reach);
+        for (const std::size_t i : {0, 1}) {
             for (const int drop : {0, outline * 2 / 3}) {
-                Stamp(band, top - reach + drop, style.outlineColor, large);
+                Stamp(bands[i], top - reaches[i] + drop, style.outlineColor, large);
             }
         }
     }
     if (weight > 0) {
-        Stamp(Stroke(font, line, weight), top - weight, style.color, large);
+        Stamp(bands[2], top - weight, style.color, large);
     }
     Stamp(letters, top, style.color, large);
     return large.Shrunk(width, height);
