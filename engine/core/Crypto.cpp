@@ -46,17 +46,6 @@ std::string ToBase64(std::string_view bytes) {
     return text;
 }
 
-std::optional<std::string> FromBase64(std::string_view text) {
-    std::string bytes((text.size() + 3) / 4 * 3, '\0');
-    const int size = EVP_DecodeBlock(Bytes(bytes), Bytes(text), static_cast<int>(text.size()));
-    const int padding = static_cast<int>(text.ends_with('=')) + static_cast<int>(text.ends_with("=="));
-    if (size < padding) {
-        return std::nullopt;
-    }
-    bytes.resize(size - padding);
-    return bytes;
-}
-
 std::string RandomBytes(std::size_t count) {
     std::string bytes(count, '\0');
     if (RAND_bytes(Bytes(bytes), static_cast<int>(count)) != 1) {

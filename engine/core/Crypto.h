@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,7 +14,6 @@ std::string Md5(std::string_view bytes);
 std::string ToHex(std::string_view bytes);
 
 std::string ToBase64(std::string_view bytes);
-std::optional<std::string> FromBase64(std::string_view text);
 
 /// Unpredictable bytes, for keys, tokens and identifiers.
 std::string RandomBytes(std::size_t count);

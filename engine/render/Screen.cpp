@@ -140,14 +140,6 @@ Placement Screen::PlacementOf(const GameObject& object) {
     return Global<ScreenState>().stage.PlacementOf(object);
 }
 
-void Screen::MoveOnto(GameObject& object, const GameObject& target) {
-    const Affine parent = (object.Parent() ? PlacementOf(*object.Parent()) : WorldPlacement()).toScreen;
-    if (parent.Determinant() != 0) {
-        const glm::vec2 way = PlacementOf(target).CentreOnScreen() - PlacementOf(object).CentreOnScreen();
-        object.Local().position += parent.Inverse().Direction(way);
-    }
-}
-
 GameObject* Screen::ObjectAt(glm::vec2 pixel) {
     const std::vector<GameObject*> hits = ObjectsAt(pixel);
     return hits.empty() ? nullptr : hits.front();

@@ -25,9 +25,6 @@ Rect Viewport();
 /// Where an object is, or would be if it were active.
 Placement PlacementOf(const GameObject& object);
 
-/// Moves an object so that it appears on the centre of another, wherever in the hierarchy that is.
-void MoveOnto(GameObject& object, const GameObject& target);
-
 /// The frontmost object that catches a pointer at that pixel, or null.
 GameObject* ObjectAt(glm::vec2 pixel);
 /// All of them, from front to back.

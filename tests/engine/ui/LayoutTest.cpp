@@ -52,14 +52,5 @@ TEST_F(LayoutTest, LinesUpTheActiveChildren) {
     }
 }
 
-TEST_F(LayoutTest, MovesAnObjectOntoAnotherAcrossTheHierarchy) {
-    Build(
-        R"([{"name": "Box", "components": {"RectTransform": {"anchor": "top-left", "pivot": "top-left", "size": 200}}},
-              {"scale": 2, "rotation": 90, "children": [{"name": "Coins", "position": [30, 40]}]}])");
-    Screen::MoveOnto(Object("Coins"), Object("Box"));
-    EXPECT_NEAR(Centre("Coins").x, 50, 0.01);
-    EXPECT_NEAR(Centre("Coins").y, 50, 0.01);
-}
-
 } // namespace
 } // namespace Engine
