@@ -131,7 +131,7 @@ Bitmap RasteriseText(const std::string& line, const TextStyle& style) {
     std::array<Bitmap, 3> bands;
     // Each band takes about as long as the letters. Those of a large text are drawn beside the letters, each with a
     // font of its own; a small text is done sooner than a thread starts.
-    constexpr int LargeText = 1 << 14;
+    constexpr int LargeText = 1 << 16;
     std::vector<std::jthread> helpers;
     if (static_cast<int>(line.size()) * size * size >= LargeText) {
         for (std::size_t i = 0; i < bands.size(); ++i) {
