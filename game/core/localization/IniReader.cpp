@@ -8,21 +8,20 @@ namespace Tamberlo::Game {
 
 namespace {
 
-/// Lowers the letters of the game's two alphabets, in UTF-8.
+/// Lowers the letters of the game's two alphabets. Bytes that are not UTF-8 become the replacement character.
 std::string FoldCase(std::string_view text) {
     std::string folded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-        if (lead == 0xD0 && next >= 0x80 && next <= 0xAF) {
-            const int capital = 0x400 + (next - 0x80);
-            const int small = capital + (capital < 0x410 ? 0x50 : 0x20);
-            folded += static_cast<char>(0xC0 | small >> 6);
-            folded += static_cast<char>(0x80 | (small & 0x3F));
-            ++i;
-        } else {
-            folded += static_cast<char>(lead >= 'A' && lead <= 'Z' ? lead - 'A' + 'a' : lead);
+    folded.reserve(text.size());
+    while (!text.empty()) {
+        char32_t letter = Engine::TakeUtf8(text);
+        if (letter >= U'A' && letter <= U'Z') {
+            letter += U'a' - U'A';
+        } else if (letter >= U'\u0400' && letter < U'\u0410') { // Ѐ to Џ
+            letter += 0x50;
+        } else if (letter >= U'\u0410' && letter < U'\u0430') { // А to Я
+            letter += 0x20;
         }
+        Engine::AppendUtf8(folded, letter);
     }
     return folded;
 }
