@@ -74,8 +74,12 @@ void Progressor::ShowValue() {
         _fill->SetAnchors({{0, 0}, {Progress(), 1}});
         _fill->Object().SetActive(Progress() > 0);
     }
-    Fade(_fadesIn, Progress());
-    Fade(_fadesOut, 1 - Progress());
+    // Two groups are two views of one place: the one leaves in the first half before the other comes in the second,
+    // so that they never show across each other.
+    const float progress = Progress();
+    const bool both = _fadesIn && _fadesOut;
+    Fade(_fadesIn, both ? std::clamp(2 * progress - 1, 0.0f, 1.0f) : progress);
+    Fade(_fadesOut, both ? std::clamp(1 - 2 * progress, 0.0f, 1.0f) : 1 - progress);
 }
 
 } // namespace Engine

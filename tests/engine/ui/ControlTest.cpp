@@ -1,5 +1,6 @@
 #include "engine/core/Loop.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GameEvents.h"
 #include "engine/ui/Progressor.h"
 #include "engine/ui/Toggle.h"
@@ -141,6 +142,28 @@ TEST_F(ControlTest, ABarReportsEachChangeAndLandsExactlyOnItsTarget) {
     Input::MovePointer({900, 100});
     RunFor(1s);
     EXPECT_EQ(bar.Value(), 7);
+}
+
+TEST_F(ControlTest, TwoViewsOfABarNeverShowAcrossEachOther) {
+    Build(R"([{"name": "Bar", "components": {"Progressor": {"fadesIn": "In", "fadesOut": "Out"}},
+               "children": [{"name": "In", "components": {"CanvasGroup": {}}},
+                            {"name": "Out", "components": {"CanvasGroup": {}}}]}])");
+    struct Case {
+        float value, in, out;
+    };
+    for (const Case& c : {Case{0, 0, 1}, Case{0.25f, 0, 0.5f}, Case{0.5f, 0, 0}, Case{0.75f, 0.5f, 0}, Case{1, 1, 0}}) {
+        Get<Progressor>("Bar").SetValue(c.value);
+        EXPECT_FLOAT_EQ(Get<CanvasGroup>("In").Alpha(), c.in) << c.value;
+        EXPECT_FLOAT_EQ(Get<CanvasGroup>("Out").Alpha(), c.out) << c.value;
+        EXPECT_EQ(Object("In").IsActive(), c.in > 0) << c.value;
+        EXPECT_EQ(Object("Out").IsActive(), c.out > 0) << c.value;
+    }
+
+    // With one group alone, it follows the value all the way.
+    Build(R"([{"name": "Tile", "components": {"Progressor": {"fadesIn": "Selection"}},
+               "children": [{"name": "Selection", "components": {"CanvasGroup": {}}}]}])");
+    Get<Progressor>("Tile").SetValue(0.25f);
+    EXPECT_FLOAT_EQ(Get<CanvasGroup>("Selection").Alpha(), 0.25f);
 }
 
 TEST_F(ControlTest, ACountdownRunsDownInGameTime) {
