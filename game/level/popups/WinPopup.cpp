@@ -132,7 +132,6 @@ void WinPopup::Start() {
     ShowRewards();
     BindButtons();
     SetButtonsShown(!_inPrize);
-    _shareButton->Object().SetActive(Flags().ShareButton);
 
     if (CanShowCollection()) {
         AnalyticCore::Instance().TrackSpecialAvailable();
@@ -185,6 +184,7 @@ void WinPopup::BindButtons() {
 void WinPopup::SetButtonsShown(bool shown) {
     _restartButton->Object().SetActive(shown);
     _exitButton->Object().SetActive(shown);
+    _shareButton->Object().SetActive(shown && Flags().ShareButton);
     _continueButton->Object().SetActive(shown && !_isNewWindow);
     _adButton->Object().SetActive(shown && !_isNewWindow);
     _continueButtonNew->Object().SetActive(shown && _isNewWindow);
