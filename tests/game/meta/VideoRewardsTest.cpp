@@ -1,5 +1,6 @@
 #include "engine/core/Loop.h"
 #include "engine/ui/Popup.h"
+#include "game/core/GameFlags.h"
 #include "game/meta/catalogue/Market.h"
 #include "game/meta/heist/PrizeBt.h"
 #include "game/services/ads/AdController.h"
@@ -24,7 +25,13 @@ struct VideoRewardsTest : MetaTest {
         RunFor(1s);
     }
 
-    void SetUp() override { LaunchIntoLobby(Engine::Reachability::ReachableViaLocalAreaNetwork); }
+    // The lobby can show before the remote configuration is in: online that waits for the backend's answer, which
+    // comes on the real clock. The heist's countdown starts only with the configuration, so the tests that move the
+    // date past it wait for that; the fetch's own time-out bounds the wait.
+    void SetUp() override {
+        LaunchIntoLobby(Engine::Reachability::ReachableViaLocalAreaNetwork);
+        ASSERT_TRUE(RunUntil([] { return Flags().IsInitialized; }));
+    }
 };
 
 TEST_F(VideoRewardsTest, TheMarketGrantsTheItemThatTheVideoWasForAndOnlyAtItsEnd) {
