@@ -45,6 +45,7 @@ struct CurlFunctions {
     X(multi_wakeup)                                                                                                    \
     X(slist_append)                                                                                                    \
     X(slist_free_all)
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument names a member, where parentheses would not help.
 #define ENGINE_CURL_DECLARE(name) decltype(&curl_##name) name = nullptr;
     ENGINE_CURL_FUNCTIONS(ENGINE_CURL_DECLARE)
 #undef ENGINE_CURL_DECLARE

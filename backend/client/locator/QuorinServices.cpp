@@ -66,8 +66,7 @@ void QuorinServices::Initialize(std::unique_ptr<Factory> factory) {
                 .GetLogger("QuorinServices")
                 .Error("Locator is already initialized. Call `Dispose` first if you need to reinitialize it with "
                        "another factory.");
-        } catch (...) {
-            // The refusal stands whether or not it could be logged.
+        } catch (...) { // NOLINT(bugprone-empty-catch): the refusal stands whether or not it could be logged.
         }
         return;
     }
