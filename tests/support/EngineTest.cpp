@@ -1,13 +1,39 @@
 #include "tests/support/EngineTest.h"
 
+#include "engine/core/Json.h"
 #include "engine/core/RealTimeHold.h"
 #include "engine/core/Settings.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/WriteGate.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace Testing {
+
+namespace {
+
+/// The packed defaults name the real hosts. A test that goes online brings a server of its own and lays its addresses
+/// over these; any other connection goes to a port of this machine where nothing listens, so it is refused at once and
+/// no name server is asked.
+Engine::Json UnreachableHosts() {
+    const std::string nowhere = "127.0.0.1:9";
+    const Engine::Json transports = {
+        {"udpHost", "127.0.0.1"},
+        {"udpPort", 9},
+        {"webSocketUrls", {fmt::format("wss://{}/", nowhere)}},
+        {"httpUrl", fmt::format("https://{}/", nowhere)},
+        {"logUrl", fmt::format("https://{}/api/v1/log/batch", nowhere)},
+        {"tableUrls", {fmt::format("https://{}/{{project}}/", nowhere)}},
+    };
+    return {
+        {"backend", {{"configServer", fmt::format("https://{}", nowhere)}, {"live", transports}, {"dev", transports}}},
+        {"content",
+         {{"firstServer", fmt::format("https://{}", nowhere)}, {"secondServer", fmt::format("https://{}", nowhere)}}},
+    };
+}
+
+} // namespace
 
 EngineTest::EngineTest(Packed packed)
     : _packed(packed),
@@ -60,6 +86,7 @@ void EngineTest::Restart() {
         .seed = 1,
     });
     Engine::Settings::Set("device.language", "en");
+    Engine::Settings::Overlay(UnreachableHosts(), "tests");
 }
 
 void EngineTest::SetDiskFull(bool full) {

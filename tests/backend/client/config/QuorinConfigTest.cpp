@@ -2,6 +2,7 @@
 
 #include "backend/client/config/TablesConfig.h"
 #include "engine/core/Settings.h"
+#include "engine/storage/Folders.h"
 #include "engine/storage/Prefs.h"
 #include "tests/backend/client/BackendClientTest.h"
 
@@ -15,6 +16,9 @@ using Urls = std::vector<std::string>;
 
 class QuorinConfigTest : public BackendClientTest {
 protected:
+    // These read the packed defaults themselves, which tests otherwise lay unreachable addresses over.
+    QuorinConfigTest() { Engine::Settings::OverlayFile(Engine::Folders::Packed() / "settings" / "backend.json"); }
+
     static std::unique_ptr<QuorinConfig> Configured(const QuorinObject& data, int contextId = 0) {
         auto config = std::make_unique<QuorinConfig>(contextId);
         config->Initialize({"game", "key", QuorinProjectMode::Live}, data);
