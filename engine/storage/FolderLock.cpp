@@ -12,6 +12,11 @@ namespace Engine {
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
+    // The lock file of an earlier run may still be writable in a folder that no longer is, where nothing could be
+    // made or replaced; starting there would only empty the old log before failing.
+    if (!error && faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        error.assign(errno, std::generic_category());
+    }
     if (!error) {
         _descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         error.assign(_descriptor < 0 ? errno : 0, std::generic_category());

@@ -16,6 +16,16 @@ refused "bad.json: parse error at line 1, column 12" "$bin/lomberry2" --data-dir
 refused "absent.json: No such file" "$bin/lomberry2" --data-dir device --settings absent.json
 refused "bad.json/x: cannot write to the data folder" "$bin/lomberry2" --data-dir bad.json/x
 
+# A folder that cannot be written keeps its old log, even where its files still could be. Root writes anywhere, and a
+# namespace of its own takes that away.
+mkdir readonly && echo "the last run" >readonly/log.txt && : >readonly/lock
+chmod 666 readonly/* && chmod 555 readonly
+unprivileged=()
+if ((EUID == 0)); then unprivileged=(unshare --user); fi
+refused "readonly: cannot write to the data folder" "${unprivileged[@]}" "$bin/lomberry2" --data-dir readonly
+expect "the old log" "the last run" "$(cat readonly/log.txt)"
+chmod 755 readonly
+
 printf '# A comment.\nsleep 1\ndance\n' >bad.play
 refused "bad.play:3: dance: there is no such step" "$bin/autoplay" --data-dir device bad.play
 
