@@ -16,13 +16,19 @@ public:
 
     /// True from the first successful load on.
     bool Loaded() const { return _loaded; }
+    /// True when the latest load of this table failed, until one succeeds; rows of an earlier load stay readable.
+    bool LoadingFailed() const { return _loadingFailed; }
     LoadingLocation LoadedFrom() const { return _loadedFrom; }
+
+    /// For the loader, when no source could give this table.
+    void MarkLoadingFailed() { _loadingFailed = true; }
 
     /// Adds the rows of a decoded table file, in place of those with the same ids; no row is ever removed. Throws, and
     /// changes nothing, when one of them cannot be read.
     void Fill(const QuorinObject& tableData, LoadingLocation from) {
         AddRows(tableData);
         _loaded = true;
+        _loadingFailed = false;
         _loadedFrom = from;
     }
 
@@ -30,6 +36,7 @@ private:
     virtual void AddRows(const QuorinObject& tableData) = 0;
 
     bool _loaded = false;
+    bool _loadingFailed = false;
     LoadingLocation _loadedFrom = LoadingLocation::Network;
 };
 

@@ -102,6 +102,7 @@ Engine::Task<bool> TablesLoader::LoadTable(TablesLoaderItem item, TableDownloads
         error = std::current_exception();
         _logger.Trace("Load {} - Exception: {}", item.Name, Engine::DescribeException(error));
     }
+    item.Table->MarkLoadingFailed();
     _logger.Warning("Loading failed: {}. StopLoading.", item.Name);
     _analyticsTracker->TrackError(fmt::format("Tables - Failed to load table '{}'", item.Name), error);
     co_return false;

@@ -178,11 +178,16 @@ TEST_F(TablesLoaderTest, TheFirstFailingTableEndsThePassAndThePackedVersionsFoll
     EXPECT_THAT(_web.asked,
                 ElementsAre("a/version.json", "a/7_Badges.json.gz", "a/7_Badges.json.gz", "a/7_Badges.json.gz"));
     EXPECT_THAT(_hub.errors, ElementsAre("Tables - Failed to load table 'Badges'"));
+    const auto& graphs = *_tables->GetTable<QuorinTableGraphsItem>();
+    EXPECT_TRUE(Badges().LoadingFailed());
+    EXPECT_FALSE(graphs.LoadingFailed()) << "it was never tried";
 
     TablesConfig::SetVersioning(TablesConfig::VersionsResolution::Default);
     EXPECT_EQ(Load(), "packed");
     EXPECT_TRUE(Logged().Contains("Failed to get table version for table 'graphs'"));
     EXPECT_FALSE(_tables->Loaded());
+    EXPECT_FALSE(Badges().LoadingFailed());
+    EXPECT_TRUE(graphs.LoadingFailed());
 }
 
 TEST_F(TablesLoaderTest, TheWebIsLeftAloneWhenUnreachableOrForbidden) {
