@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/SettingRanges.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Picture.h"
@@ -18,6 +19,7 @@ Game::Game(const Options& options, std::shared_ptr<Engine::Clock> clock, std::op
                     .offline = options.offline}) {
     Engine::Log::SetVerboseConsole(options.verbose);
     Engine::Application::QuitOnSignals();
+    LimitSettings();
     if (!options.settingsFile.empty()) {
         Engine::Settings::OverlayFile(options.settingsFile);
     } else if (!options.offline) {

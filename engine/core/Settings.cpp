@@ -7,7 +7,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <mutex>
+#include <optional>
 
 namespace Engine::Settings {
 
@@ -16,18 +18,37 @@ namespace {
 struct State {
     std::mutex mutex;
     Json values = Json::object();
+    std::map<std::string, Range, std::less<>> ranges;
 };
 
-void Merge(Json& base, const Json& over, std::string_view source, const std::string& key) {
+/// What is wrong with the number for the range, if anything.
+std::optional<std::string> Refusal(const Json& number, const Range& range) {
+    const double value = number.get<double>();
+    if ((range.whole && !number.is_number_integer()) || !(value >= range.lowest && value <= range.highest)) {
+        const std::string_view kind = range.whole ? "a whole number" : "a number";
+        return range.highest == Range{}.highest
+                   ? fmt::format("expected {} of at least {}, found {}", kind, range.lowest, number.dump())
+                   : fmt::format("expected {} from {} to {}, found {}", kind, range.lowest, range.highest,
+                                 number.dump());
+    }
+    return std::nullopt;
+}
+
+void Merge(State& state, Json& base, const Json& over, std::string_view source, const std::string& key) {
     if (!base.is_null() && std::string_view(base.type_name()) != over.type_name()) {
         throw DataError(source, key, fmt::format("expected {}, found {}", base.type_name(), over.type_name()));
+    }
+    if (const auto range = state.ranges.find(key); range != state.ranges.end() && over.is_number()) {
+        if (const auto refusal = Refusal(over, range->second)) {
+            throw DataError(source, key, *refusal);
+        }
     }
     if (!base.is_object()) {
         base = over;
         return;
     }
     for (const auto& [name, value] : over.items()) {
-        Merge(base[name], value, source, key.empty() ? name : fmt::format("{}.{}", key, name));
+        Merge(state, base[name], value, source, key.empty() ? name : fmt::format("{}.{}", key, name));
     }
 }
 
@@ -77,10 +98,16 @@ void Set(std::string_view key, const Json& value) {
     *place = value;
 }
 
+void Limit(std::string_view key, Range range) {
+    State& state = Global<State>();
+    const std::lock_guard lock(state.mutex);
+    state.ranges.insert_or_assign(std::string(key), range);
+}
+
 void Overlay(const Json& values, std::string_view source) {
     State& state = Global<State>();
     const std::lock_guard lock(state.mutex);
-    Merge(state.values, values, source, "");
+    Merge(state, state.values, values, source, "");
 }
 
 void OverlayFile(const std::filesystem::path& file) {

@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,18 @@ bool GetBool(std::string_view key, bool fallback = false);
 
 void Set(std::string_view key, const Json& value);
 
+/// The numbers that a key's reader can take.
+struct Range {
+    double lowest = 0;
+    double highest = std::numeric_limits<int>::max();
+    bool whole = true;
+};
+
+/// From then on a file that gives the key a number outside the range is refused, as one of another type is.
+void Limit(std::string_view key, Range range);
+
 /// Lays values over the present ones. Throws a DataError, naming the source, when one differs in type from the value
-/// it replaces.
+/// it replaces or is a number outside its key's range.
 void Overlay(const Json& values, std::string_view source);
 void OverlayFile(const std::filesystem::path& file);
 

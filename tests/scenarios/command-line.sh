@@ -14,6 +14,16 @@ refused --only "$bin/localserver" --data-dir server --only pigeon
 echo '{"device": }' >bad.json
 refused "bad.json: parse error at line 1, column 12" "$bin/lomberry2" --data-dir device --settings bad.json
 refused "absent.json: No such file" "$bin/lomberry2" --data-dir device --settings absent.json
+# Numbers that their readers would misread.
+while IFS='|' read -r settings message; do
+    echo "$settings" >number.json
+    refused "number.json: $message" "$bin/lomberry2" --data-dir device --settings number.json
+done <<'END'
+{"backend":{"live":{"udpPort":99999999999}}}|backend.live.udpPort: expected a whole number from 0 to 65535, found 99999999999
+{"backend": {"dev": {"udpPort": 80.5}}}|backend.dev.udpPort: expected a whole number from 0 to 65535, found 80.5
+{"desktop": {"ads": {"rewardedSeconds": -1}}}|desktop.ads.rewardedSeconds: expected a number of at least 0, found -1
+{"desktop":{"store":{"subscriptionDays":0}}}|desktop.store.subscriptionDays: expected a whole number of at least 1, found 0
+END
 refused "bad.json/x: cannot write to the data folder" "$bin/lomberry2" --data-dir bad.json/x
 
 # A folder that cannot be written keeps its old log, even where its files still could be. Root writes anywhere, and a

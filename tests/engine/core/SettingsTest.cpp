@@ -37,5 +37,31 @@ TEST_F(SettingsTest, AMalformedFileIsNamedWithPlaceAndCause) {
     }
 }
 
+TEST_F(SettingsTest, ANumberOutsideItsRangeIsRefusedAndOneInsideTaken) {
+    Pack("settings/times.json", R"({"times": {"seconds": 5}})");
+    Restart();
+    Settings::Limit("host.port", {.lowest = 1, .highest = 65535});
+    Settings::Limit("times.seconds", {.whole = false});
+    for (const auto& [text, refusal] : std::initializer_list<std::pair<std::string, std::string>>{
+             {R"({"host": {"port": 65535}})", ""},
+             {R"({"host": {"port": 1}})", ""},
+             {R"({"times": {"seconds": 0.25}})", ""},
+             {R"({"host": {"port": 65536}})", "host.port: expected a whole number from 1 to 65535, found 65536"},
+             {R"({"host": {"port": 0}})", "found 0"},
+             {R"({"host": {"port": 99999999999}})", "found 99999999999"},
+             {R"({"host": {"port": 18446744073709551615}})", "found 18446744073709551615"},
+             {R"({"host": {"port": 80.5}})", "found 80.5"},
+             {R"({"times": {"seconds": -0.5}})", "times.seconds: expected a number of at least 0, found -0.5"},
+         }) {
+        if (refusal.empty()) {
+            Overlay(text);
+        } else {
+            EXPECT_THAT([&] { Overlay(text); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(refusal))) << text;
+        }
+    }
+    EXPECT_EQ(Settings::GetInt("host.port"), 1);
+    EXPECT_EQ(Settings::GetDouble("times.seconds"), 0.25);
+}
+
 } // namespace
 } // namespace Engine
