@@ -37,7 +37,7 @@ bool AbstractRewardedAd::Show(const std::string& reward, const std::string& loca
         return false;
     }
     _isShowing = true;
-    _success = _opened = _unpaused = false;
+    _success = _rewarded = _opened = _unpaused = false;
     // A show still in its grace period ends here, with no event: listeners would take one for this show's result.
     _delayedFinalize.Stop();
     std::exchange(_callback, {})(false, _reward);
@@ -100,6 +100,11 @@ void AbstractRewardedAd::OnAdClosed(const AdImpressionInfo& adInfo) {
 
 void AbstractRewardedAd::OnAdRewarded(const AdImpressionInfo& adInfo) {
     _logger.Log("OnAdRewarded " + _reward);
+    // Some networks report one reward more than once; a second result would count the show twice.
+    if (std::exchange(_rewarded, true)) {
+        _logger.Log("Rewarded already - ignored");
+        return;
+    }
     _success = true;
     FinalizeShow(adInfo, "success");
 }

@@ -45,6 +45,7 @@ private:
     bool _opened = false;
     bool _unpaused = false;
     bool _success = false;
+    bool _rewarded = false; ///< The network has reported this show's reward.
     Engine::TaskHandle _delayedFinalize;
 };
 

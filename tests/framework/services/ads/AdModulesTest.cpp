@@ -137,6 +137,8 @@ TEST_F(RewardedTest, EveryOrderOfReportsGivesEachShowOneResultAndLetsTheGameGoOn
         {"sorco", {true}, {true, false}},
         {"soc.s..orc", {false, true}, {true}},
         {"sosrc", {false, true}, {true}},
+        {"sor.rc", {true}, {true}},
+        {"sorc.r", {true}, {true}},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.script);
