@@ -64,10 +64,14 @@ void GameState::SetCurrentLevel(int level) {
 }
 
 void GameState::FixLastOpenedLevelByLevelCount(int levelCount) {
-    _lastOpenedLevel = levelCount;
-    if (levelCount < _currentLevel) {
-        SetCurrentLevel(levelCount);
-    }
+    // Both at once: a start that finds only one lowered shows a current level that it calls locked.
+    PlayerPrefsHelper::SaveTogether([&] {
+        _lastOpenedLevel = levelCount;
+        PlayerPrefsHelper::SetInt(PrefsKeys::LAST_OPENED_LEVEL_KEY, _lastOpenedLevel);
+        if (levelCount < _currentLevel) {
+            LowerCurrentLevel(levelCount);
+        }
+    });
     Bus().OnGameLevelChanged.Send();
 }
 
@@ -135,6 +139,14 @@ void GameState::StoreCurrentLevel() const {
     PlayerPrefsHelper::SetInt(PrefsKeys::CURRENT_LEVEL_KEY, _currentLevel);
 }
 
+void GameState::LowerCurrentLevel(int level) {
+    SetCurrentLevel(level);
+    // A story's level is not the one that the lobby goes back to.
+    if (!IsInStoryMode()) {
+        StoreCurrentLevel();
+    }
+}
+
 Engine::Task<> GameState::TutorRoutine() {
     co_await Engine::NextFrame(); // Those who listen hear of the game's start first.
     co_await Engine::WaitUntil(
@@ -190,7 +202,7 @@ void GameState::OnUserDataUpdated(const UserData& data) {
     _lastOpenedLevel = Flags().AllLevelsUnlocked ? MaxLevel : std::max(data.lastOpenedLevel, 1);
     // A story's level lies beyond the opened ones by design.
     if (_currentLevel >= _lastOpenedLevel && !IsInStoryMode()) {
-        SetCurrentLevel(_lastOpenedLevel);
+        LowerCurrentLevel(_lastOpenedLevel);
     }
     Bus().OnGameLevelChanged.Send();
 }

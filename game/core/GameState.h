@@ -49,6 +49,8 @@ public:
 private:
     void LoadLocalProgress();
     void StoreCurrentLevel() const;
+    /// Sets and stores it, but for a story's level.
+    void LowerCurrentLevel(int level);
     Engine::Task<> TutorRoutine();
     Engine::Task<> LevelTimeRoutine();
     void TrackTutor() const;

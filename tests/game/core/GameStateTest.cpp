@@ -90,6 +90,7 @@ TEST_F(GameStateTest, AProfileSetsTheProgressButOnlyLowersTheCurrentLevel) {
 
     Bus().OnUserDataUpdated.Send({.isValid = true, .softCurrency = 20, .lastOpenedLevel = 3});
     EXPECT_EQ(Held(), (Progress{3, 3, 20}));
+    EXPECT_EQ(Stored()[0], 3) << "the next start offline would show a level that is not open";
     EXPECT_EQ(TextOf("LevelNumber"), "Level 3");
 }
 

@@ -46,6 +46,13 @@ TEST_F(BundleHolderTest, ASmallerTableFromTheServerIsSavedAndLowersTheProgress) 
     EXPECT_EQ(GameState::Instance().LastOpenedLevel(), 7);
     EXPECT_EQ(PlayerPrefsHelper::GetInt("levelsVersion"), 107);
     EXPECT_EQ(Engine::Files::Read(SavedTable()), TableOf(7));
+
+    Restart();
+    LaunchIntoLobby(); // Offline, with only the saved table.
+    EXPECT_EQ(TextOf("LevelNumber"), "Level 7");
+    Tap("LobbyView/Play");
+    RunFor(1s);
+    EXPECT_FALSE(Engine::Popup::Find("PopupLevelLocked"));
 }
 
 TEST_F(BundleHolderTest, AnEmptyTableFromTheServerChangesNothingAndASavedOneNeverLowersTheProgress) {
