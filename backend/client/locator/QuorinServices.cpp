@@ -12,19 +12,35 @@ namespace {
 using Factory = IQuorinServiceLocatorFactory;
 
 /// Owns the services. Those that must be made on the main thread are made at once, the others on first use.
-struct QuorinServiceLocator {
+class QuorinServiceLocator {
+public:
     explicit QuorinServiceLocator(std::unique_ptr<Factory> source)
         : factory(std::move(source)),
           mainThreadRunner(factory->CreateMainThreadRunner()),
           applicationInfo(factory->CreateApplicationInfo()),
           reachability(factory->CreateInternetReachabilityProvider()) {}
+    QuorinServiceLocator(const QuorinServiceLocator&) = delete;
+    QuorinServiceLocator& operator=(const QuorinServiceLocator&) = delete;
+    ~QuorinServiceLocator() { Dispose(); }
+
+    /// Releases the services in a fixed order, and makes none for it. The prefs are the application's and stay; the
+    /// stopwatch and HTTP client factories hold nothing of their own and go last, with the locator.
+    void Dispose() {
+        const std::lock_guard lock(mutex);
+        sharedPrefs = nullptr;
+        logService.reset();
+        analytics.reset();
+        mainThreadRunner.reset();
+        applicationInfo = {};
+        reachability.reset();
+    }
 
     std::recursive_mutex mutex; ///< Recursive, since making one service may read another.
     std::unique_ptr<Factory> factory;
     std::unique_ptr<Framework::IMainThreadRunner> mainThreadRunner;
     ApplicationInfo applicationInfo;
     std::unique_ptr<IInternetReachabilityProvider> reachability;
-    Framework::ISharedPrefs& sharedPrefs = factory->CreateSharedPrefs();
+    Framework::ISharedPrefs* sharedPrefs = nullptr;
     std::unique_ptr<ILogService> logService;
     std::unique_ptr<IQuorinAnalyticsService> analytics;
     std::unique_ptr<IStopwatchFactory> stopwatchFactory;
@@ -73,12 +89,21 @@ void QuorinServices::Initialize(std::unique_ptr<Factory> factory) {
     Installed().emplace(std::move(factory));
 }
 
+void QuorinServices::Dispose() {
+    Installed().reset();
+}
+
 bool QuorinServices::IsInitialized() {
     return Installed().has_value();
 }
 
 Framework::ISharedPrefs& QuorinServices::SharedPrefs() {
-    return Locator().sharedPrefs;
+    QuorinServiceLocator& locator = Locator();
+    const std::lock_guard lock(locator.mutex);
+    if (!locator.sharedPrefs) {
+        locator.sharedPrefs = &locator.factory->CreateSharedPrefs();
+    }
+    return *locator.sharedPrefs;
 }
 
 ILogService& QuorinServices::LogService() {
