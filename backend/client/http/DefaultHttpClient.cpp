@@ -8,9 +8,9 @@ namespace {
 constexpr Engine::Seconds ConnectTimeout = 3s;
 
 HttpClientResponse ToClientResponse(Engine::HttpResponse response) {
-    // A status that came before a broken or overlong body is no response.
+    // A status that came before a broken or overlong body is no response. Why none came is still worth a log line.
     if (!response.Succeeded() && response.result != Engine::HttpResult::ProtocolError) {
-        return {};
+        return {.Error = std::move(response.error)};
     }
     return {response.status, std::move(response.error), std::move(response.body)};
 }

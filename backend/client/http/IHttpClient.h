@@ -13,7 +13,7 @@ namespace Corvane::Quorin {
 /// As it is made, it stands for a request that got no response.
 struct HttpClientResponse {
     int ResponseCode = 400;
-    std::string Error; ///< The status in words, when it is an error.
+    std::string Error; ///< The status in words when it is an error, or why no response came.
     std::string Content;
 
     bool IsSuccess() const { return (ResponseCode >= 200 && ResponseCode <= 299) || ResponseCode == 304; }

@@ -4,10 +4,12 @@
 #include "backend/services/adapters/QuorinConfigProvider.h"
 #include "backend/services/adapters/QuorinProfileIdProvider.h"
 #include "backend/services/attributes/UserAttributeGetter.h"
+#include "backend/services/config/QuorinConfigLoader.h"
 #include "backend/services/context/QuorinApiContextFactory.h"
 #include "engine/core/Settings.h"
 #include "engine/storage/Files.h"
 #include "server/Server.h"
+#include "server/site/Certificates.h"
 #include "tests/backend/client/MessagePrinters.h"
 #include "tests/support/EngineTest.h"
 
@@ -64,6 +66,10 @@ protected:
         return std::exchange(_answer, "");
     }
     Engine::Task<> UploadLog() { _answer = co_await _context->LogReporter().SendAsync() ? "sent" : "refused"; }
+    Engine::Task<> LoadConfig() {
+        const QuorinConfigLoader loader("game", QuorinServices::ApplicationInfo());
+        _answer = co_await loader.Load({}, nullptr) ? "loaded" : "none";
+    }
 
     Testing::TempFolder _serverFolder;
     std::optional<LocalServer::Server> _server;
@@ -155,6 +161,18 @@ TEST_F(ServicesOnLocalServerTest, RemoteValuesAndVariantsReachTheConfigurationAn
     InitializeQuorinConfig(config, _context->Config());
     EXPECT_EQ(_context->Config().Project().Mode, QuorinProjectMode::Dev);
     EXPECT_EQ(_context->Config().ClientKey(), Engine::Settings::GetString("backend.clientKeyDev"));
+}
+
+TEST_F(ServicesOnLocalServerTest, TheConfigLoaderLogsARefusedCertificateAsTheCause) {
+    MakeContext();
+    _owner.Run(LoadConfig());
+    ASSERT_EQ(NextAnswer(), "loaded");
+
+    const Testing::TempFolder elsewhere;
+    Engine::Settings::Set("net.trustedCa", LocalServer::Certificates::In(elsewhere.Path()).authority.string());
+    _owner.Run(LoadConfig());
+    EXPECT_EQ(NextAnswer(), "none");
+    EXPECT_EQ(Logged().Count("loader failed. Status Code: 400; Error Message: 'SSL peer certificate"), 1);
 }
 
 TEST_F(ServicesOnLocalServerTest, ALogArrivesAsJsonButOnlyWithAClientKey) {

@@ -63,7 +63,7 @@ TEST_F(DefaultHttpClientTest, TellsARefusalFromNoResponse) {
     _site.Https().Stop();
     const HttpClientResponse none = Await(_client->Get(_site.Url("/echo?200")));
     EXPECT_EQ(none.ResponseCode, 400);
-    EXPECT_EQ(none.Error, "");
+    EXPECT_THAT(none.Error, HasSubstr("connect"));
 }
 
 } // namespace
