@@ -84,6 +84,27 @@ TEST_F(Storyboards, AShortSpeakersBubbleRisesOnlyWhenItWouldCoverTheHerosFace) {
     EXPECT_GT(tailHeight("0.5"), 2);
 }
 
+TEST_F(Storyboards, ABubbleMustNotOutliveItsSpeakersStayOnStage) {
+    for (const char* danger : {
+             "dog say \"Bye\" \"Пока\" time=0.2\n    dog go right time=0.3",
+             "dog say \"Bye\" \"Пока\" time=0.2\n    dog fade 0 time=0.2",
+             "dog say \"Bye\" \"Пока\" time=0.2\n    dog size 0.01 time=0.2",
+             "hero say \"Whee\" \"Уи\" time=0.2\n    dog carry hero\n    dog go y=sky time=0.3",
+         }) {
+        EXPECT_THAT([&] { Compile(Stage(danger)); },
+                    testing::ThrowsMessage<Engine::DataError>(testing::ContainsRegex(
+                        "line 5: the bubble shows for [0-9.]+ s after '(dog|hero)' has left the stage")))
+            << danger;
+    }
+    for (const char* danger : {
+             "dog say \"Grr\" \"Р-р\" time=0.2\n    dog go 0.5 time=0.5",
+             "dog say \"Bye\" \"Пока\" time=1.8\n    dog go right time=0.3",
+             "dog say \"Bye\" \"Пока\" time=0.2\n    hero say \"Go\" \"Иди\" time=0.1\n    dog go right time=0.3",
+         }) {
+        EXPECT_NO_THROW(Compile(Stage(danger))) << danger;
+    }
+}
+
 TEST_F(Storyboards, ALevelThatCouldNotBePlayedIsRefusedWithItsLine) {
     for (const auto& [stages, message] : std::initializer_list<std::pair<std::string, const char*>>{
              {"", "one to three stages"},

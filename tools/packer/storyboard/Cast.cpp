@@ -1,15 +1,40 @@
 #include "tools/packer/storyboard/Cast.h"
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <limits>
 
 namespace Packer {
 
 namespace {
 
 constexpr float HeroHeight = 2.2F;
+constexpr float HeroWidth = 1.1F;
+
+// What every screen shows, from the middle of the ground below the camera.
+constexpr float SightHalfWidth = 2.8F;
+constexpr float SightBottom = -0.7F;
+constexpr float SightTop = 5.3F;
+constexpr float Faded = 0.05F;
 
 glm::vec2 MirrorOf(const Actor& actor) {
     return {actor.mirrored ? -1 : 1, 1};
+}
+
+/// Where a bone of the level's own is, leaving out turns and sizes; none for one of the hero's own bones.
+std::optional<glm::vec2> PlaceOf(const Rig& rig, std::string bone, float time) {
+    glm::vec2 place(0);
+    while (bone != "root") {
+        const Rig::Bone* found = rig.FindBone(bone);
+        if (!found || found->parent.empty()) {
+            return std::nullopt;
+        }
+        place += found->position + found->translate.At(time);
+        bone = found->parent;
+    }
+    return place;
 }
 
 } // namespace
@@ -30,6 +55,15 @@ Cast::Cast(Rig& rig, const Library& library) : _rig(rig), _library(library) {
     AddBones(camera, "root");
     KeyIdle(camera, 0);
     _rig.AddBone("camera", "view.spin");
+}
+
+void Cast::Restore(const Actors& actors, float time) {
+    _actors = actors;
+    for (auto& [bone, successors] : _successors) {
+        for (Successor& successor : successors) {
+            successor.span.length = std::min(successor.span.length, time - successor.span.start);
+        }
+    }
 }
 
 Actor* Cast::Find(std::string_view name) {
@@ -107,9 +141,43 @@ void Cast::KeyPicture(const Actor& prop, float time) {
 void Cast::Rehang(Actor& prop, float time) {
     _rig.SlotNamed(prop.bone).attachment.Change({time}, "");
     _rig.BoneNamed(prop.bone + ".idle").idle.Change({time}, "");
+    const std::string old = prop.bone;
     Hang(prop);
+    _successors[old].push_back({{time, std::numeric_limits<float>::infinity()}, prop.bone});
     KeyPicture(prop, time);
     KeyIdle(prop, time);
+}
+
+bool Cast::IsInSight(const std::string& firstBone, float time) const {
+    std::string bone = firstBone;
+    for (auto next = _successors.find(bone); next != _successors.end();) {
+        const auto current = std::ranges::find_if(next->second, [time](const Successor& successor) {
+            return successor.span.start <= time && time < successor.span.End();
+        });
+        if (current == next->second.end()) {
+            break;
+        }
+        bone = current->bone;
+        next = _successors.find(bone);
+    }
+    const bool isHero = bone == "hero";
+    const Rig::Bone* lift = _rig.FindBone(bone + ".lift");
+    const auto feet = PlaceOf(_rig, bone, time);
+    if (!feet) {
+        return IsInSight("hero", time);
+    }
+    const Rig::Slot* slot = _rig.FindSlot(isHero ? "face" : bone);
+    if (!slot || slot->color.At(time).a < Faded || (!isHero && slot->attachment.At(time).empty())) {
+        return false;
+    }
+    const glm::vec2 scale = lift ? glm::abs(lift->scale.At(time)) : glm::vec2(1);
+    const glm::vec2 pictureSize =
+        isHero ? glm::vec2(HeroWidth, HeroHeight) : slot->pictures.at(slot->attachment.At(time));
+    const glm::vec2 size = pictureSize * scale;
+    const glm::vec2 seen = *feet + (lift ? lift->translate.At(time) : glm::vec2(0)) -
+                           PlaceOf(_rig, "camera", time).value_or(glm::vec2(0)) - glm::vec2(0, Ground);
+    return size.x > Faded && size.y > Faded && std::abs(seen.x) - size.x / 2 < SightHalfWidth && seen.y < SightTop &&
+           seen.y + size.y > SightBottom;
 }
 
 void Cast::Strike(const Pose& pose, const Span& span) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Packer {
@@ -65,6 +66,9 @@ public:
     /// The prop is there from the given time on, or with none from the start of the level.
     void AddProp(const std::string& name, Actor prop, std::optional<float> time);
 
+    /// Brings back the actors as they were at an earlier moment, from the given time on.
+    void Restore(const Actors& actors, float time);
+
     /// Dismisses the props, and moves the stage's middle to the right.
     void NextStage(float distance, float time);
 
@@ -82,6 +86,10 @@ public:
     /// Gives a prop new bones and a new slot, after a change of its holder or its order.
     void Rehang(Actor& prop, float time);
 
+    /// Whether the actor whose first bone this was can be seen on every screen at that moment of the animation, as
+    /// far as the rig has been keyed. A prop on the hero is seen where he is.
+    bool IsInSight(const std::string& bone, float time) const;
+
     void Strike(const Pose& pose, const Span& span);
     void ShowFace(const std::string& face, float time);
 
@@ -90,10 +98,17 @@ private:
     void Hang(Actor& prop);
     float OriginOf(const Actor& actor) const;
 
+    /// The bones that a prop took when it was hung elsewhere, for the span until the actors were restored.
+    struct Successor {
+        Span span;
+        std::string bone;
+    };
+
     Rig& _rig;
     const Library& _library;
     Actors _actors;
     std::set<std::string> _pictures;
+    std::map<std::string, std::vector<Successor>> _successors;
     float _origin = 0;
     int _propCount = 0;
 };

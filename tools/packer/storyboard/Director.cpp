@@ -53,6 +53,9 @@ float Director::Act(const std::vector<Block>& lines, float start) {
         } else {
             start = end;
         }
+        if (_moveDepth == 0) {
+            _scriptLine = line;
+        }
         const bool awaited = line.words.empty() || line.words.back() != "...";
         line.words.resize(line.words.size() - (awaited ? 0 : 1));
         if (line.words.size() < 2) {

@@ -38,6 +38,10 @@ public:
     /// Takes away the bubble and the caption that are showing.
     void Hush(float time);
 
+    /// Throws a DataError for a bubble that still shows when its speaker can no longer be seen. Call it once every
+    /// line has been acted, since later lines may move the speaker or take the bubble away.
+    void CheckBubbles() const;
+
     /// The content path of a picture, or the emoji itself.
     std::string PictureNamed(const std::string& word, const Line& line) const;
 
@@ -45,6 +49,15 @@ public:
     const Extras& GetExtras() const { return _extras; }
 
 private:
+    /// Who says a bubble, and where the storyboard has it said.
+    struct Speech {
+        std::size_t bubble;
+        std::string speaker;
+        std::string bone;
+        float start;
+        Line line;
+    };
+
     /// One line's call of a verb.
     struct Cue {
         Actor& actor;
@@ -88,6 +101,8 @@ private:
     Cast& _cast;
     const Library& _library;
     Extras _extras;
+    std::vector<Speech> _speeches; ///< Of the actors who can be seen.
+    Line _scriptLine;              ///< The storyboard's line being acted, whatever move it unfolds into.
     int _moveCount = 0;
     int _moveDepth = 0;
 };

@@ -42,6 +42,7 @@ Production::Production(int levelNumber, const Storyboard& storyboard, Library li
         ActStage(stage);
     }
     ActEnding(storyboard.ending);
+    _director.CheckBubbles();
 }
 
 void Production::ActStage(const Stage& stage) {
@@ -86,7 +87,7 @@ std::string Production::ActBranch(const Block& choice, const std::string& kind, 
     _time = loopStart + std::ceil((_time + 2 * Gap - loopStart) / Rig::IdlePeriod) * Rig::IdlePeriod;
     _rig.Rewind(choiceTime, _time - Gap);
     _director.Hush(_time - Gap);
-    _cast.All() = atChoice;
+    _cast.Restore(atChoice, _time - Gap);
     _rig.AddEvent(_time, "jump_" + kind);
 
     _time += Gap;

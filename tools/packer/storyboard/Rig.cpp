@@ -92,6 +92,16 @@ Rig::Bone& Rig::AddBone(const std::string& name, std::string parent, glm::vec2 p
     return _bones[name] = {.parent = std::move(parent), .position = position};
 }
 
+const Rig::Bone* Rig::FindBone(const std::string& name) const {
+    const auto found = _bones.find(name);
+    return found == _bones.end() ? nullptr : &found->second;
+}
+
+const Rig::Slot* Rig::FindSlot(const std::string& name) const {
+    const auto found = _slots.find(name);
+    return found == _slots.end() ? nullptr : &found->second;
+}
+
 float Rig::EndOfFades() const {
     float end = 0;
     for (const auto& [name, slot] : _slots) {

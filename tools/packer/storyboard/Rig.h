@@ -39,6 +39,8 @@ public:
     Bone& AddBone(const std::string& name, std::string parent, glm::vec2 position = {});
     Bone& BoneNamed(const std::string& name) { return _bones[name]; }
     Slot& SlotNamed(const std::string& name) { return _slots[name]; }
+    const Bone* FindBone(const std::string& name) const;
+    const Slot* FindSlot(const std::string& name) const;
     void AddEvent(float time, std::string name) { _events.emplace(time, std::move(name)); }
 
     /// When the last fade or tint that has been keyed so far is over.

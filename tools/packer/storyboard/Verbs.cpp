@@ -334,6 +334,10 @@ float Director::Say(Cue cue) {
     _extras.bubbles.push_back(TakePhrase(cue.words));
     const std::size_t number = _extras.bubbles.size();
     const Actor& speaker = cue.actor.holder.empty() ? cue.actor : _cast.Hero();
+    if (speaker.kind != Actor::Kind::Viewpoint) {
+        const std::string name = speaker.kind == Actor::Kind::Hero ? "hero" : cue.words.Source().words[0];
+        _speeches.push_back({number, name, speaker.bone, cue.start, _scriptLine});
+    }
     const glm::vec2 view = _cast.Find("camera")->place;
     const glm::vec2 tail = BubbleTail(speaker, _cast, view);
     const glm::vec2 scale(BubbleSide(tail), 1);
@@ -359,6 +363,30 @@ float Director::Keep(Cue cue) {
     _rig.AddEvent(cue.start, fmt::format("Spawn {} bone_1", _extras.keepsakes.size()));
     _extras.keepsakes.push_back(PictureNamed(cue.words.TakeRequired("picture"), cue.words.Source()));
     return cue.start;
+}
+
+void Director::CheckBubbles() const {
+    constexpr float Frame = 1.0F / 60;
+    // As long as a speaker takes to pass the edge of the screen.
+    constexpr float Grace = 3 * Frame;
+    for (const Speech& speech : _speeches) {
+        const Track<glm::vec2>& scale = _rig.FindBone(BubbleBone(speech.bubble))->scale;
+        const auto isShown = [&](float time) {
+            return time < scale.Keys().back().time && scale.At(time) != glm::vec2(0);
+        };
+        float left = speech.start;
+        while (isShown(left) && _cast.IsInSight(speech.bone, left)) {
+            left += Frame;
+        }
+        float end = left;
+        while (isShown(end)) {
+            end += Frame;
+        }
+        if (end - left > Grace) {
+            speech.line.Fail(
+                fmt::format("the bubble shows for {:.1f} s after '{}' has left the stage", end - left, speech.speaker));
+        }
+    }
 }
 
 void Director::Hush(float time) {
