@@ -160,4 +160,8 @@ std::vector<TextRun> LayOutText(std::string_view text, const TextBox& box) {
     return runs;
 }
 
+glm::vec2 MeasureText(std::string_view text, const TextBox& box) {
+    return Extent(Break(SplitIntoWords(text, box.size), box, 1));
+}
+
 } // namespace Engine

@@ -32,4 +32,7 @@ struct TextBox {
 /// Breaks UTF-8 into lines, at line feeds and, to fit the box, at blanks. "<size=N>" changes the size until "</size>".
 std::vector<TextRun> LayOutText(std::string_view text, const TextBox& box);
 
+/// The width and height that a text takes at its own size, broken as LayOutText breaks it before any shrinking.
+glm::vec2 MeasureText(std::string_view text, const TextBox& box);
+
 } // namespace Engine

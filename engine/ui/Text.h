@@ -18,6 +18,8 @@ public:
     void Draw(Painter& painter) override;
 
     const std::string& GetText() const { return _text; }
+    /// Where the text was set when it was last drawn.
+    const TextBox& Box() const { return _box; }
     void SetText(std::string_view text);
 
 private:

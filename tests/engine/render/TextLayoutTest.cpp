@@ -49,5 +49,16 @@ TEST(TextLayout, ShrinksUntilEverythingFits) {
     }
 }
 
+TEST(TextLayout, MeasuresTheLinesAtTheTextsOwnSize) {
+    // Too tall for the box, so the layout shrinks it; the measure does not.
+    const glm::vec2 broken = MeasureText("Спаси героя одним касанием", Box(320, 80));
+    EXPECT_FLOAT_EQ(broken.y, 3 * 50);
+    EXPECT_LE(broken.x, 320);
+    TextBox unbroken = Box(320, 80);
+    unbroken.wrap = false;
+    EXPECT_FLOAT_EQ(MeasureText("Спаси героя одним касанием", unbroken).y, 50);
+    EXPECT_GT(MeasureText("Спаси героя одним касанием", unbroken).x, 320);
+}
+
 } // namespace
 } // namespace Engine

@@ -1,0 +1,89 @@
+#include "engine/core/Settings.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TextLayout.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Popup.h"
+#include "engine/ui/Text.h"
+#include "tests/game/GameTest.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tamberlo::Game {
+namespace {
+
+std::size_t CountLines(const std::vector<Engine::TextRun>& runs) {
+    std::vector<float> baselines;
+    for (const Engine::TextRun& run : runs) {
+        baselines.push_back(std::round(run.centre.y));
+    }
+    std::ranges::sort(baselines);
+    return std::ranges::distance(baselines.begin(), std::ranges::unique(baselines).begin());
+}
+
+/// The texts below an object that break onto more lines than their box holds, and are squeezed to fit.
+std::vector<std::string> SqueezedTexts(const Engine::GameObject& root) {
+    Engine::Screen::Paint(); // Sets each text in its box.
+    std::vector<std::string> squeezed;
+    for (const Engine::Text* text : root.GetAllInChildren<Engine::Text>()) {
+        const Engine::TextBox& box = text->Box();
+        Engine::TextBox unbroken = box;
+        unbroken.wrap = false;
+        if (CountLines(Engine::LayOutText(text->GetText(), box)) >
+                CountLines(Engine::LayOutText(text->GetText(), unbroken)) &&
+            Engine::MeasureText(text->GetText(), box).y > box.area.Height() + 0.5f) {
+            squeezed.push_back(text->Object().Path() + ": " + text->GetText());
+        }
+    }
+    return squeezed;
+}
+
+struct Look {
+    std::string language;
+    int height;
+};
+
+class ScreenLayoutTest : public Testing::GameTest, public testing::WithParamInterface<Look> {
+protected:
+    ScreenLayoutTest() {
+        Engine::Settings::Set("device.language", GetParam().language);
+        Engine::Screen::SetSize({540, GetParam().height});
+        SetProgress(12);
+        LaunchIntoLobby();
+    }
+};
+
+/// Every popup that can open over the lobby.
+constexpr std::string_view LobbyPopups[] = {
+    "PopupAdsFail1",     "PopupComingSoon",
+    "PopupDailyReward",  "PopupDisconnect",
+    "PopupFacebook",     "PopupLevelLocked",
+    "PopupLoginFail",    "PopupMerge1",
+    "PopupMerge2",       "PopupNewVersion",
+    "PopupNoMoney",      "PopupNoSpace",
+    "PopupOffer",        "PopupOptions",
+    "PopupPolicy",       "PopupReceiveDailyReward",
+    "PopupReceivePrize", "PopupReceiveSecretCollectionItem",
+    "PopupRobbery",      "PopupSecretCollection",
+    "PopupShop",         "PopupStoreReview",
+    "PopupStory",        "PopupStoryComplete",
+    "PopupStoryOffer",   "PopupSubscription",
+};
+
+TEST_P(ScreenLayoutTest, NoPopupSqueezesATextOntoMoreLinesThanItsBoxHolds) {
+    for (const std::string_view name : LobbyPopups) {
+        Engine::Popup* popup = Engine::Popup::Show(name);
+        ASSERT_TRUE(popup) << name;
+        WaitForPopup(name);
+        EXPECT_THAT(SqueezedTexts(popup->Object()), testing::IsEmpty()) << name;
+        popup->HideAtOnce();
+        Step();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, ScreenLayoutTest,
+                         testing::Values(Look{"en", 960}, Look{"ru", 960}, Look{"en", 1170}, Look{"ru", 1170}),
+                         [](const auto& look) { return fmt::format("{}{}", look.param.language, look.param.height); });
+
+} // namespace
+} // namespace Tamberlo::Game
