@@ -183,7 +183,10 @@ bool DesktopBilling::Record(const ProductDefinition& definition) {
 }
 
 Product DesktopBilling::Describe(const ProductDefinition& definition) const {
-    Product product{definition, true, definition.priceUsd, "USD", fmt::format("${:.2f}", definition.priceUsd)};
+    // The store's own price list, as a real store's listing has; the game's price stands in for a product not on it.
+    const double price =
+        Engine::Settings::GetDouble("desktop.store.prices." + definition.storeSpecificId, definition.priceUsd);
+    Product product{definition, true, price, "USD", fmt::format("${:.2f}", price)};
     if (const Purchase* purchase = FindPurchase(definition.id)) {
         const std::string order = Engine::ToText({{"orderId", purchase->orderId},
                                                   {"packageName", Engine::AppInfo::Get().identifier},

@@ -123,7 +123,7 @@ TEST_F(AdsAndPurchasesTest, TheTestersSwitchSellsAProductAgainForOneRun) {
 TEST_F(AdsAndPurchasesTest, AnActiveSubscriptionIsFoundAtTheStart) {
     SetRemoteConfig({{"adRemoveAdsBySubscription", IAPIds::ADS_SUBSCRIPTION}});
     LaunchIntoLobby();
-    EXPECT_EQ(IAPService::Instance().GetPrice(IAPIds::ADS_SUBSCRIPTION), "4.99 USD");
+    EXPECT_EQ(IAPService::Instance().GetPrice(IAPIds::ADS_SUBSCRIPTION), "1.99 USD");
     Buy(IAPIds::ADS_SUBSCRIPTION);
     PlayerPrefsHelper::SetPayer(false);
 

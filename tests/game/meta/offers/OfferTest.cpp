@@ -1,5 +1,7 @@
 #include "engine/ui/Popup.h"
 #include "game/meta/offers/OfferController.h"
+#include "game/services/purchases/IAPIds.h"
+#include "game/services/purchases/IAPService.h"
 #include "tests/game/meta/MetaTest.h"
 
 namespace Tamberlo::Game {
@@ -36,6 +38,18 @@ TEST_F(OfferTest, ThePopupTellsTheLevelFlowOnceHowItClosed) {
     WaitForPopup("PopupOffer");
     Bus().OnOfferPurchased.Send("");
     EXPECT_THAT(closings, testing::ElementsAre(false, true));
+}
+
+TEST_F(OfferTest, TheStoreSellsNoAdsForGoodAndByTheWeekAtPricesOfTheirOwn) {
+    LaunchIntoLobby();
+    ASSERT_TRUE(RunInRealTimeUntil(
+        [] { return IAPService::Instance().GetProductMetadata(IAPIds::ADS_SUBSCRIPTION).has_value(); }));
+    Engine::Popup::Show("PopupShop");
+    WaitForPopup("PopupShop");
+    EXPECT_EQ(TextOf("PopupShop/BuyNoAds"), "4.99 USD");
+    Engine::Popup::Show("PopupSubscription");
+    WaitForPopup("PopupSubscription");
+    EXPECT_EQ(TextOf("PopupSubscription/Price"), "1.99 USD a week");
 }
 
 } // namespace
