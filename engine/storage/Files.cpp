@@ -103,18 +103,22 @@ bool Replace(const fs::path& file, std::string_view content, Access access) {
 
 bool Append(const fs::path& file, std::string_view content) {
     try {
-        MakeFolderOf(file);
-        const OpenFile output(file, O_WRONLY | O_CREAT | O_APPEND);
-        const off_t oldSize = output.Size();
-        try {
-            output.WriteAll(content);
-        } catch (const std::system_error&) {
-            output.Truncate(oldSize);
-            throw;
-        }
+        AppendOrThrow(file, content);
         return true;
     } catch (const std::system_error&) {
         return false;
+    }
+}
+
+void AppendOrThrow(const fs::path& file, std::string_view content) {
+    MakeFolderOf(file);
+    const OpenFile output(file, O_WRONLY | O_CREAT | O_APPEND);
+    const off_t oldSize = output.Size();
+    try {
+        output.WriteAll(content);
+    } catch (const std::system_error&) {
+        output.Truncate(oldSize);
+        throw;
     }
 }
 

@@ -23,6 +23,9 @@ bool Replace(const std::filesystem::path& file, std::string_view content, Access
 /// Adds all of the content or, where it can be helped, none. A failure is not logged, so a log can use it.
 bool Append(const std::filesystem::path& file, std::string_view content);
 
+/// The same, but a failure throws a std::system_error that names the file and the cause.
+void AppendOrThrow(const std::filesystem::path& file, std::string_view content);
+
 /// Renames a damaged file to "<name>.damaged-<number>" and reports it with the cause.
 bool SetAside(const std::filesystem::path& file, std::string_view cause);
 

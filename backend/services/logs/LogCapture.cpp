@@ -84,8 +84,15 @@ private:
         std::unique_lock lock(_mutex);
         const std::string records = std::exchange(_unwritten, {});
         lock.unlock();
-        if (_canWrite && !Engine::Files::Append(_filePath, records)) {
-            Fail("IO Error writing to log file: " + _filePath.string());
+        if (!_canWrite) {
+            return;
+        }
+        try {
+            Engine::Files::AppendOrThrow(_filePath, records);
+        } catch (const std::system_error& error) {
+            Fail("IO Error writing to log file: " + std::string(error.what()));
+        } catch (const std::exception& error) {
+            Fail("Error writing to log file: " + std::string(error.what()));
         }
     }
 
@@ -95,22 +102,38 @@ private:
         }
         std::error_code error;
         if (std::filesystem::create_directories(_folder, error); error) {
-            Fail("Failed to create cache directory: " + error.message());
+            Fail(fmt::format("Failed to create cache directory: {}: {}", _folder.string(), error.message()));
             return;
         }
         // Never the name of the file before, which is about to be uploaded.
         _fileTime = std::max(UnixMilliseconds(), _fileTime + 1);
         _filePath = _folder / fmt::format("log{}.txt", _fileTime);
         std::filesystem::remove(_filePath, error);
-        if (Engine::Files::Append(_filePath, "")) {
-            Report(LogType::Log, "New temp log file created: " + _filePath.string());
-        } else {
-            Fail("IO Error creating log file: " + _filePath.string());
+        OpenNewFile();
+    }
+
+    void OpenNewFile() {
+        try {
+            Engine::Files::AppendOrThrow(_filePath, "");
+        } catch (const std::system_error& error) {
+            const bool denied =
+                error.code() == std::errc::permission_denied || error.code() == std::errc::operation_not_permitted;
+            Fail((denied ? "Access denied when creating log file: " : "IO Error creating log file: ") +
+                 std::string(error.what()));
+            return;
+        } catch (const std::exception& error) {
+            Fail("Error creating log file: " + std::string(error.what()));
+            return;
         }
+        Report(LogType::Log, "New temp log file created: " + _filePath.string());
     }
 
     void DeleteFile() {
         std::error_code error;
+        // What stands in the way of a file that could not be made is not the capture's to delete.
+        if (!std::filesystem::is_regular_file(_filePath, error)) {
+            return;
+        }
         if (std::filesystem::remove(_filePath, error)) {
             Report(LogType::Log, fmt::format("File {} deleted", _filePath.string()));
         } else if (error) {

@@ -1,4 +1,5 @@
 #include "backend/services/context/QuorinApiContextFactory.h"
+#include "backend/services/logs/LogCapture.h"
 #include "backend/services/logs/LogRecord.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Folders.h"
@@ -14,6 +15,7 @@ namespace {
 
 using Engine::Json;
 using testing::ElementsAre;
+using testing::EndsWith;
 
 TEST(LogRecord, IsAsciiJsonWhateverTheText) {
     using namespace std::string_literals;
@@ -115,6 +117,7 @@ TEST_F(LogReporterTest, DisposingAContextEndsTheCaptureAndDeletesItsFile) {
 }
 
 TEST_F(LogReporterTest, AFullDiskEndsTheCaptureWithOneError) {
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return Logged().Contains("New temp log file created"); }));
     SetDiskFull(true);
     for (int i = 0; i < 5; ++i) {
         Engine::Log::Info("{}", std::string(5000, 'x'));
@@ -122,8 +125,50 @@ TEST_F(LogReporterTest, AFullDiskEndsTheCaptureWithOneError) {
     EXPECT_FALSE(Upload());
     SetDiskFull(false);
     EXPECT_FALSE(Upload());
-    EXPECT_EQ(Logged().Count("[LogReporter] IO Error"), 1);
+    EXPECT_THAT(Logged().Errors(),
+                ElementsAre(testing::AllOf(testing::HasSubstr("[LogReporter] IO Error writing to log file: "),
+                                           EndsWith(".txt: No space left on device"))));
     EXPECT_TRUE(NoFileIsLeft());
+}
+
+using LogCaptureTest = Testing::EngineTest;
+
+TEST_F(LogCaptureTest, AFileThatCannotBeMadeEndsTheCaptureWithTheCause) {
+    namespace fs = std::filesystem;
+    const fs::path folder = Engine::Folders::Temporary();
+    const auto firstFile = [&] {
+        return folder / fmt::format("log{}.txt", Engine::Time::UtcNow().time_since_epoch() / 1ms);
+    };
+    struct Case {
+        std::function<void()> arrange;
+        std::function<std::string()> error;
+    };
+    const Case cases[] = {
+        {[&] { Engine::Files::Replace(folder, ""); },
+         [&] { return "[LogReporter] Failed to create cache directory: " + folder.string() + ": Not a directory"; }},
+        // Nobody may make a file there, whatever their rights.
+        {[&] { fs::create_directory_symlink("/sys", folder); },
+         [&] {
+             return "[LogReporter] Access denied when creating log file: " + firstFile().string() +
+                    ": Permission denied";
+         }},
+        {[&] { fs::create_directories(firstFile() / "kept"); },
+         [&] { return "[LogReporter] IO Error creating log file: " + firstFile().string() + ": Is a directory"; }},
+    };
+    for (const auto& [arrange, error] : cases) {
+        const std::string expected = error();
+        SCOPED_TRACE(expected);
+        arrange();
+        LogCapture::Instance();
+        ASSERT_TRUE(RunInRealTimeUntil([&] { return !Logged().Errors().empty(); }));
+        Engine::Log::Info("{}", std::string(5000, 'x'));
+        RunFor(1s);
+        EXPECT_THAT(Logged().Errors(), ElementsAre(expected));
+
+        Restart();
+        fs::remove_all(folder);
+        Logged().Clear();
+    }
 }
 
 } // namespace
