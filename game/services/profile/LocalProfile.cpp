@@ -14,6 +14,7 @@ namespace {
 using namespace PrefsKeys;
 
 constexpr char AnotherUsersKey[] = "profileOfAnotherUser";
+constexpr char LeftUserKey[] = "profileOfAnotherUserLeft";
 
 struct StoredNumber {
     std::string key;
@@ -74,12 +75,31 @@ void Save(const UserData& data) {
     });
 }
 
-bool IsAnotherUsers() {
-    return PlayerPrefsHelper::GetBool(AnotherUsersKey);
+void MarkAnotherUsers(int leftUserId) {
+    if (IsAnotherUsers(leftUserId)) {
+        return; // This user still owes the choice, and the next one will.
+    }
+    PlayerPrefsHelper::SaveTogether([&] {
+        PlayerPrefsHelper::SetBool(AnotherUsersKey, true);
+        PlayerPrefsHelper::SetInt(LeftUserKey, leftUserId);
+    });
 }
 
-void SetAnotherUsers(bool isAnotherUsers) {
-    PlayerPrefsHelper::SetBool(AnotherUsersKey, isAnotherUsers);
+bool IsAnotherUsers(int loggedInUserId) {
+    return PlayerPrefsHelper::GetBool(AnotherUsersKey) && PlayerPrefsHelper::GetInt(LeftUserKey) != loggedInUserId;
+}
+
+void ClearAnotherUsers() {
+    PlayerPrefsHelper::SaveTogether([] {
+        PlayerPrefsHelper::SetBool(AnotherUsersKey, false);
+        PlayerPrefsHelper::SetInt(LeftUserKey, 0);
+    });
+}
+
+void ClearAnotherUsersIfLeft(int loggedInUserId) {
+    if (PlayerPrefsHelper::GetBool(AnotherUsersKey) && !IsAnotherUsers(loggedInUserId)) {
+        ClearAnotherUsers();
+    }
 }
 
 } // namespace Tamberlo::Game::LocalProfile

@@ -139,6 +139,7 @@ void Network::OnUserAttributesReceived() {
         Run(SetAdId());
     }
     const UserData remote = RemoteProfile::Read(UserId(), Server::Instance().UserAttributes());
+    LocalProfile::ClearAnotherUsersIfLeft(UserId());
     if (_conflict) {
         _conflict->account = remote;
     } else if (NeedToResolveProfiles()) {
@@ -172,7 +173,7 @@ bool Network::NeedToResolveProfiles() const {
     }
     const auto& social = Platform::Sdk<Platform::ISocialSdk>();
     const bool userChanged = _currentUserData.isValid && UserId() != 0 && UserId() != _currentUserData.userId;
-    return LocalProfile::IsAnotherUsers() || (userChanged && social.IsInitialized() && social.IsLoggedIn());
+    return LocalProfile::IsAnotherUsers(UserId()) || (userChanged && social.IsInitialized() && social.IsLoggedIn());
 }
 
 void Network::ResolveProfiles(const UserData& account) {
@@ -214,7 +215,7 @@ void Network::OnUserDataConflictResolved(UserData data) {
     DebugLog("[Network] OnUserDataConflictResolved (id {}  lvl {})", data.userId, data.lastOpenedLevel);
     DebugLog("[Network] data.hasPaid = {}", data.hasPaid);
     PlayerPrefsHelper::SaveTogether([&] {
-        LocalProfile::SetAnotherUsers(false);
+        LocalProfile::ClearAnotherUsers();
         UserDataMerger::KeepBalanceUntilSynced();
         Adopt(data);
     });

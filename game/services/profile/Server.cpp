@@ -112,6 +112,9 @@ void Server::OnConnectionFailed(bool willRestore) {
 
 void Server::OnAccountBindingCollision(Backend::AuthBinding& binding, const std::string& /*userName*/) {
     DebugLog("[Server] OnAccountBindingCollision");
+    // Before the reply stores the other user's credentials: the credentials and the prefs are two files, and a game
+    // killed between their writes must not take the other user's profile for its own.
+    LocalProfile::MarkAnotherUsers(Quorin().Auth().UserID());
     binding.ResetAuth(Guard(&Server::OnAuthReset));
 }
 
@@ -119,9 +122,10 @@ void Server::OnAuthReset(const std::string& errorCode) {
     DebugLog("[Server] ResetAuth (errorCode {})", errorCode);
     if (errorCode == Backend::QuorinErrorCodes::Ok) {
         _isManualDisconnected = true;
-        LocalProfile::SetAnotherUsers(true);
         Quorin().Auth().ClearAllBindings();
         Quorin().Communicator().Disconnect();
+    } else {
+        LocalProfile::ClearAnotherUsersIfLeft(Quorin().Auth().UserID());
     }
 }
 

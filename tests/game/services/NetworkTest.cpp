@@ -200,6 +200,12 @@ TEST_F(NetworkTest, AChoiceThatWasNotMadeIsOfferedAgainAndOnlyOnce) {
     EXPECT_EQ(Currency::Instance().Count(), 130);
 }
 
+TEST_F(NetworkTest, AChoiceLeftOpenByAnEarlierVersionIsOfferedToo) {
+    PlayerPrefsHelper::SetBool("profileOfAnotherUser", true); // That version kept no user with it.
+    LaunchOnline();
+    WaitForPopup("PopupMerge2");
+}
+
 TEST_F(NetworkTest, ACancelledSignInCanBeTriedAgainAndAGoodOneEndsTheOffer) {
     LaunchOnline();
     ASSERT_TRUE(WaitUntilInStep());
