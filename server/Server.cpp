@@ -13,7 +13,7 @@ Server::Server(const ServerOptions& options) : _site(options.dataFolder) {
     AddContentRoutes(_site, Engine::Folders::Installation() / "served");
     AddConfigRoute(_site, Engine::Folders::Installation() / "packed" / "remote_config_defaults.json");
     AddLogRoute(_site, GetBackend());
-    AddAttributeHandlers(GetBackend(), _attributes, GetUsers());
+    AddAttributeHandlers(GetBackend(), _attributes, GetUsers(), options.listsUnwrittenAttributes);
     AddTableRoutes(_site);
     _backend.Start(options.onlyTransport);
     _site.Open();

@@ -12,6 +12,9 @@ namespace LocalServer {
 struct ServerOptions {
     std::filesystem::path dataFolder;
     std::string onlyTransport; ///< "kcp", "websocket" or "http" closes the other two; empty opens all.
+    /// Whether "attr.getAll" lists the attributes that a user never wrote, with their empty values. A server that
+    /// lists only what the user holds shows how the game does with one that has never heard of a value.
+    bool listsUnwrittenAttributes = true;
 };
 
 /// Everything the game talks to, on loopback: for development and tests, not for players on a network. It answers from

@@ -55,8 +55,9 @@ std::string ReadOfSubject(Attributes& attributes, Users& users, Reader read, Cal
     return "ok";
 }
 
-std::string ReadOwn(Attributes& attributes, Call& call) {
-    ReadAll(call, attributes.Of(call.session.userId));
+std::string ReadOwn(Attributes& attributes, bool listsUnwritten, Call& call) {
+    const int userId = call.session.userId;
+    ReadAll(call, listsUnwritten ? attributes.Of(userId) : attributes.Held(userId));
     return "ok";
 }
 
@@ -82,7 +83,7 @@ std::string SetMany(Attributes& attributes, Call& call) {
 
 } // namespace
 
-void AddAttributeHandlers(Backend& backend, Attributes& attributes, Users& users) {
+void AddAttributeHandlers(Backend& backend, Attributes& attributes, Users& users, bool listsUnwritten) {
     const auto ofSubject = [&](Reader read) {
         return std::bind_front(ReadOfSubject, std::ref(attributes), std::ref(users), read);
     };
@@ -90,8 +91,9 @@ void AddAttributeHandlers(Backend& backend, Attributes& attributes, Users& users
     backend.Handle("auth.getAttr", ofSubject(ReadOne));
     backend.Handle("attr.getMulti", ofSubject(ReadNamed));
     backend.Handle("attr.getPublic", ofSubject(ReadAll));
-    backend.Handle("attr.getAll", std::bind_front(ReadOwn, std::ref(attributes)));
-    backend.Handle("attr.getPrivate", std::bind_front(ReadOwn, std::ref(attributes)));
+    const auto own = std::bind_front(ReadOwn, std::ref(attributes), listsUnwritten);
+    backend.Handle("attr.getAll", own);
+    backend.Handle("attr.getPrivate", own);
     backend.Handle("attr.set", std::bind_front(SetOne, std::ref(attributes)));
     backend.Handle("attr.setMulti", std::bind_front(SetMany, std::ref(attributes)));
 }

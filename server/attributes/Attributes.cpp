@@ -62,8 +62,13 @@ Attributes::Attributes(const std::filesystem::path& file, Users& users)
 
 Json Attributes::Of(int userId) {
     Json values = Writable();
-    values.update({{"regTS", _users.RegistrationTime(userId)}, {"_version", 0}, {"_ts", 0}});
+    values.update({{"_version", 0}, {"_ts", 0}});
+    values.update(Held(userId));
+    return values;
+}
 
+Json Attributes::Held(int userId) {
+    Json values = {{"regTS", _users.RegistrationTime(userId)}};
     const std::scoped_lock lock(_mutex);
     for (const auto& row : _database->Execute("SELECT key, value FROM attributes WHERE user = ?", {userId})) {
         values[std::get<std::string>(row[0])] = Json::parse(std::get<std::string>(row[1]));

@@ -19,6 +19,8 @@ public:
     /// An object of all attributes. Those never written are 0, false or empty, but for "regTS". Throws for a user who
     /// does not exist.
     Engine::Json Of(int userId);
+    /// Only what the user holds: the attributes written, and "regTS", which the registration sets. Throws as Of does.
+    Engine::Json Held(int userId);
 
     /// Stores an object of values, all or none, and moves "_version" and "_ts" on. Null stands for an empty value.
     /// Throws for a key that is unknown or read-only, and for a value of the wrong type.
