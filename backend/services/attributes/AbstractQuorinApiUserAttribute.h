@@ -23,6 +23,8 @@ public:
     virtual void SetUntypedValue(const QuorinValue& val, SetCallback callback = nullptr) = 0;
     virtual std::string ToString() const = 0;
     virtual void Dispose() {}
+    /// Whether the server holds a value of this attribute, as its last listing of the profile tells.
+    virtual void SetHeldByServer(bool /*held*/) {}
 
 protected:
     /// Joins the registry, of which it must be a member.

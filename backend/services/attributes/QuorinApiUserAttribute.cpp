@@ -86,7 +86,7 @@ void QuorinApiUserAttribute<T>::DoSetValue(T val, SetCallback callback) {
             this->RaiseValueChangedEvent(old);
         }
     }
-    if (!isFirst && (differs || _writeFailed)) {
+    if ((!isFirst && differs) || _unheld) {
         AddSetRequest(std::move(callback));
     } else if (callback) {
         callback(differs ? QuorinErrorCodes::NotInitialized : QuorinErrorCodes::Ok, this->Key(), this->_value);
@@ -95,9 +95,9 @@ void QuorinApiUserAttribute<T>::DoSetValue(T val, SetCallback callback) {
 
 template <class T>
 void QuorinApiUserAttribute<T>::AddSetRequest(SetCallback callback) {
-    _writeFailed = false;
+    _unheld = false;
     auto noteOutcome =
-        this->Guard([this](const std::string& errorCode) { _writeFailed = errorCode != QuorinErrorCodes::Ok; });
+        this->Guard([this](const std::string& errorCode) { _unheld = errorCode != QuorinErrorCodes::Ok; });
     _syncronizer->AddSetRequest(
         this->_quorinApi, this->Key(), this->_value,
         [noteOutcome, callback = std::move(callback)](const auto& errorCode, const auto& key, const auto& val) mutable {

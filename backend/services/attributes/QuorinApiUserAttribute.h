@@ -42,7 +42,8 @@ protected:
 
 /// An attribute whose changes go to the server, gathered by QuorinApiUserAttributeSyncronizer. Its first value is only
 /// stored, since that normally is the server's own; a callback given with it gets "notInitialized". Setting the value
-/// it holds sends nothing, unless its last write failed.
+/// it holds sends nothing. After a failed write, or a profile that left the attribute out, the server may lack the
+/// value, so the next one is sent whatever it is.
 template <class T>
 class QuorinApiUserAttribute final : public QuorinApiReadOnlyUserAttribute<T> {
 public:
@@ -56,13 +57,14 @@ public:
 
     /// Drops the pending writes of all attributes.
     void Dispose() override;
+    void SetHeldByServer(bool held) override { _unheld = !held; }
 
 private:
     void DoSetValue(T val, SetCallback callback) override;
     void AddSetRequest(SetCallback callback);
 
     Engine::Ref<QuorinApiUserAttributeSyncronizer> _syncronizer;
-    bool _writeFailed = false;
+    bool _unheld = false; ///< The server may lack the value held here.
 };
 
 } // namespace Corvane::Quorin

@@ -26,7 +26,13 @@ void QuorinApiUserAttributes::Dispose() {
 void QuorinApiUserAttributes::OnMessageReceived(const std::string& messageType, const std::string& /*errorCode*/,
                                                 const QuorinObject& data, int /*requestId*/) {
     if (messageType == "attr.getAll") {
-        UpdateValues(data.FindList("data"));
+        if (const QuorinList* list = data.FindList("data")) {
+            // A server may list only what it holds, and what it leaves out has no value there to keep.
+            for (const auto& [key, attribute] : _attributes) {
+                attribute->SetHeldByServer(false);
+            }
+            UpdateValues(list);
+        }
     } else if (messageType == "attr.changed") {
         UpdateValues(data.FindList("list"));
     }
@@ -43,6 +49,7 @@ void QuorinApiUserAttributes::UpdateValues(const QuorinList* rawList) {
             LogSkipped("an item", "it is not an object");
         } else if (const auto found = _attributes.find(item->SafeGetString("key")); found != _attributes.end()) {
             try {
+                found->second->SetHeldByServer(true);
                 found->second->SetUntypedValue((*item)["val"]);
             } catch (...) {
                 LogSkipped(found->first, Engine::DescribeException(std::current_exception()));

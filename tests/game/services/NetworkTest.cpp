@@ -12,8 +12,12 @@
 #include "game/services/console/LogConsole.h"
 #include "game/services/social/FBController.h"
 #include "server/Server.h"
+#include "server/attributes/AttributeHandlers.h"
 #include "tests/game/GameTest.h"
 #include "tests/support/TrackerRecords.h"
+
+#include <algorithm>
+#include <atomic>
 
 namespace Tamberlo::Game {
 namespace {
@@ -23,7 +27,9 @@ using List = std::vector<int>;
 
 class NetworkTest : public Testing::GameTest {
 protected:
-    NetworkTest() {
+    /// A player at level 3 with 100 coins, who has not been online yet.
+    explicit NetworkTest(bool listsUnwrittenAttributes = true)
+        : _server({.dataFolder = _serverFolder.Path(), .listsUnwrittenAttributes = listsUnwrittenAttributes}) {
         SetProgress(3);
         PlayerPrefsHelper::SetInt("softCurrencyCount", 100);
     }
@@ -32,6 +38,10 @@ protected:
     void LaunchOnline() {
         Engine::Settings::OverlayFile(_server.GetSite().SettingsFile());
         LaunchIntoLobby(Engine::Reachability::ReachableViaLocalAreaNetwork);
+    }
+    void LaunchNewPlayerOnline() {
+        Engine::Settings::OverlayFile(_server.GetSite().SettingsFile());
+        Launch(Engine::Reachability::ReachableViaLocalAreaNetwork);
     }
 
     [[nodiscard]] bool WaitUntilInStep() {
@@ -56,7 +66,33 @@ protected:
     LocalServer::Backend& Backend() { return _server.GetBackend(); }
 
     Testing::TempFolder _serverFolder;
-    LocalServer::Server _server{{.dataFolder = _serverFolder.Path()}};
+    LocalServer::Server _server;
+};
+
+/// A new player, against a server whose profile leaves out what the user has never written instead of listing it empty.
+class NetworkOnAServerOfHeldValuesTest : public NetworkTest {
+protected:
+    NetworkOnAServerOfHeldValuesTest() : NetworkTest(false) {
+        SetProgress(1);
+        PlayerPrefsHelper::SetInt("softCurrencyCount", 0);
+    }
+
+    /// Refuses every write with all its retries, and counts those that carry this value.
+    void RefuseWrites(std::string key, Json value) {
+        const auto refuse = [this, key, value](LocalServer::Call& call) {
+            const Json items = call.data.contains("data") ? call.data["data"] : Json::array({call.data});
+            _refusedWithTheValue += std::ranges::any_of(
+                items, [&](const Json& item) { return item["key"] == key && item["val"] == value; });
+            return std::string("serviceOffline");
+        };
+        Backend().Handle("attr.set", refuse);
+        Backend().Handle("attr.setMulti", refuse);
+    }
+    void TakeWritesAgain() {
+        LocalServer::AddAttributeHandlers(Backend(), _server.GetAttributes(), _server.GetUsers(), false);
+    }
+
+    std::atomic<int> _refusedWithTheValue = 0;
 };
 
 TEST_F(NetworkTest, AFailedFetchIsNoProfileAndNothingIsPushedWithoutOne) {
@@ -222,6 +258,33 @@ TEST_F(NetworkTest, ACancelledSignInCanBeTriedAgainAndAGoodOneEndsTheOffer) {
     EXPECT_THAT(Testing::ProductEvents("Social network login"),
                 testing::ElementsAre(Testing::Has(R"({"name": "facebook", "result": "cancel"})"),
                                      Testing::Has(R"({"name": "facebook", "result": "success"})")));
+}
+
+TEST_F(NetworkOnAServerOfHeldValuesTest, AWinWhoseWriteWasRefusedReachesTheServerAtTheNextStart) {
+    RefuseWrites("lastOpenedLevel", 2);
+    LaunchNewPlayerOnline();
+    ASSERT_TRUE(WaitUntilInStep());
+    WinLevel(1);
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return _refusedWithTheValue == 4; })) << "the write and its three retries";
+    const int user = Network::Instance().UserId();
+    EXPECT_FALSE(_server.GetAttributes().Held(user).contains("lastOpenedLevel"));
+
+    TakeWritesAgain();
+    Restart();
+    LaunchOnline();
+    ASSERT_EQ(GameState::Instance().LastOpenedLevel(), 2);
+    EXPECT_TRUE(ServerGets("lastOpenedLevel", 2));
+    EXPECT_TRUE(ServerGets("softCurrencyCount", 50));
+}
+
+TEST_F(NetworkOnAServerOfHeldValuesTest, WhatWasWonOfflineBeforeTheRegistrationReachesTheServer) {
+    Launch();
+    WinLevel(1);
+    Restart();
+    LaunchOnline();
+    ASSERT_TRUE(WaitUntilInStep());
+    EXPECT_TRUE(ServerGets("lastOpenedLevel", 2));
+    EXPECT_TRUE(ServerGets("softCurrencyCount", 50));
 }
 
 } // namespace

@@ -78,8 +78,8 @@ TEST_F(UserAttributesTest, AWindowGathersWritesAndDoesNotSlide) {
 }
 
 TEST_F(UserAttributesTest, FirstUnchangedAndHeldValuesAreNotSent) {
-    ReceiveProfile(R"({"key":"lastOpenedLevel","val":1},{"key":"premiumProgress"})");
     _attributes.gameTime.SetValue(60, Note("first"));
+    ReceiveProfile(R"({"key":"lastOpenedLevel","val":1},{"key":"premiumProgress"})");
     _attributes.lastOpenedLevel.SetValue(1, Note("same"));
     _attributes.premiumProgress.SetValue(std::vector<int>());
     _attributes.premiumProgress.SetHeldValue(std::vector{1, 2});
@@ -89,6 +89,24 @@ TEST_F(UserAttributesTest, FirstUnchangedAndHeldValuesAreNotSent) {
 
     _attributes.premiumProgress.SetValue(std::vector{2, 1});
     EXPECT_THAT(SentAfterWindow(), ElementsAre(R"(attr.set {"key":"premiumProgress","val":[2,1]})"));
+}
+
+TEST_F(UserAttributesTest, WhatTheProfileLeavesOutIsSentUntilTheServerHasIt) {
+    ReceiveProfile(R"({"key":"lastOpenedLevel","val":1},{"key":"gameTime","val":5})");
+    ReceiveProfile(R"({"key":"lastOpenedLevel","val":1})");
+    _attributes.lastOpenedLevel.SetValue(1);
+    _attributes.softCurrencyCount.SetValue(0, Note("first"));
+    _attributes.gameTime.SetValue(5, Note("held"));
+    EXPECT_THAT(SentAfterWindow(),
+                ElementsAre(R"(attr.setMulti {"data":[{"key":"softCurrencyCount","val":0,"action":"set"},)"
+                            R"({"key":"gameTime","val":5,"action":"set"}]})"));
+    Reply("ok");
+    EXPECT_THAT(_answers, ElementsAre("first ok", "held ok"));
+
+    _attributes.softCurrencyCount.SetValue(0);
+    Push("attr.changed", Parse(R"({"list":[{"key":"coinsSpent","val":3}]})"));
+    _attributes.coinsSpent.SetValue(3);
+    EXPECT_THAT(SentAfterWindow(), IsEmpty());
 }
 
 TEST_F(UserAttributesTest, AChangeFromTheServerIsAnnouncedAndEchoedIfWritable) {
