@@ -29,7 +29,8 @@ protected:
     Engine::FileSet _content = {
         {"hero/hero.json", R"({"slots": {"face": {}}, "skins": {"default": {"face": {"smile": {}}}}})"},
         {"levels/backdrops/plain/backdrop.json", "{}"},
-        {"levels/frame.moves", "move enterLevel\nmove depart\nmove departUnseen\nmove loop\n  $self loop\n"},
+        {"levels/frame.moves", "move enterLevel\nmove depart\nmove departUnseen\nmove loop\n  $self loop\n"
+                               "move comeBack mark from\n  hero go $from 0\n  hero go $mark time=1\n"},
     };
 };
 
@@ -103,6 +104,27 @@ TEST_F(Storyboards, ABubbleMustNotOutliveItsSpeakersStayOnStage) {
          }) {
         EXPECT_NO_THROW(Compile(Stage(danger))) << danger;
     }
+}
+
+TEST_F(Storyboards, AFailureThatTakesTheHeroOffTheScreenBringsHimBackBeforeItEnds) {
+    const auto heroAtFailEnd = [&](std::string_view wrong) {
+        const std::string stage = fmt::format(
+            "stage\n  danger\n    hero go -1\n  wrong 🐈\n    it fade 1\n    {}\n  correct 🦴\n    it fade 1\n", wrong);
+        const Json story = Story(stage);
+        const auto failEnd =
+            std::ranges::find(story["events"], Json("fail_end"), [](const Json& event) { return event[1]; });
+        double x = 0;
+        for (const Json& key : story["bones"]["hero"]["translate"]) {
+            x = key[0].get<double>() <= (*failEnd)[0].get<double>() ? key[1][0].get<double>() : x;
+        }
+        return x;
+    };
+    EXPECT_NEAR(heroAtFailEnd("hero go left time=0.3"), -1, 0.01);
+    EXPECT_NEAR(heroAtFailEnd("hero go right+9 time=0.3"), -1, 0.01);
+    EXPECT_NEAR(heroAtFailEnd("hero go 1 -9 time=0.3"), -1, 0.01);
+    // On the screen, he stays where the failure left him.
+    EXPECT_NEAR(heroAtFailEnd("hero go 1 time=0.3"), 1, 0.01);
+    EXPECT_NEAR(heroAtFailEnd("hero go 1 time=0.3\n    hero fade 0"), 1, 0.01);
 }
 
 TEST_F(Storyboards, ALevelThatCouldNotBePlayedIsRefusedWithItsLine) {

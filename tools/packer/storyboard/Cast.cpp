@@ -12,11 +12,6 @@ namespace {
 
 constexpr float HeroHeight = 2.2F;
 constexpr float HeroWidth = 1.1F;
-
-// What every screen shows, from the middle of the ground below the camera.
-constexpr float SightHalfWidth = 2.8F;
-constexpr float SightBottom = -0.7F;
-constexpr float SightTop = 5.3F;
 constexpr float Faded = 0.05F;
 
 glm::vec2 MirrorOf(const Actor& actor) {
@@ -178,6 +173,14 @@ bool Cast::IsInSight(const std::string& firstBone, float time) const {
                            PlaceOf(_rig, "camera", time).value_or(glm::vec2(0)) - glm::vec2(0, Ground);
     return size.x > Faded && size.y > Faded && std::abs(seen.x) - size.x / 2 < SightHalfWidth && seen.y < SightTop &&
            seen.y + size.y > SightBottom;
+}
+
+bool Cast::IsOffScreen(const Actor& actor) const {
+    const glm::vec2 pictureSize =
+        actor.kind == Actor::Kind::Hero ? glm::vec2(HeroWidth, HeroHeight) : actor.pictureSize;
+    const glm::vec2 size = pictureSize * glm::abs(actor.stretch) * actor.zoom;
+    const glm::vec2 seen = actor.place - _actors.at("camera").place;
+    return std::abs(seen.x) - size.x / 2 > SightHalfWidth || seen.y > SightTop || seen.y + size.y < SightBottom;
 }
 
 void Cast::Strike(const Pose& pose, const Span& span) {

@@ -50,6 +50,11 @@ public:
     /// Where the ground lies on the screen, whose middle is 0.
     static constexpr float Ground = -1.5F;
 
+    /// What every screen shows, counted from the middle of the ground below the camera.
+    static constexpr float SightHalfWidth = 2.8F;
+    static constexpr float SightBottom = -0.7F;
+    static constexpr float SightTop = 5.3F;
+
     /// Begins with "hero", "camera" and "world".
     Cast(Rig& rig, const Library& library);
 
@@ -89,6 +94,9 @@ public:
     /// Whether the actor whose first bone this was can be seen on every screen at that moment of the animation, as
     /// far as the rig has been keyed. A prop on the hero is seen where he is.
     bool IsInSight(const std::string& bone, float time) const;
+
+    /// Whether the actor stands beyond an edge of the narrowest screen, as the lines so far leave it.
+    bool IsOffScreen(const Actor& actor) const;
 
     void Strike(const Pose& pose, const Span& span);
     void ShowFace(const std::string& face, float time);

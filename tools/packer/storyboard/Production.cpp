@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Packer {
 
@@ -108,12 +110,31 @@ std::string Production::ActBranch(const Block& choice, const std::string& kind, 
 
     _rig.AddEvent(_time, "Level_event_end");
     if (kind == "fail") {
-        _time += VerdictTime;
+        _time = std::max(_time + VerdictTime, ComeBack(choice, atChoice.at("hero")));
     } else {
         Depart(choice);
     }
     _rig.AddEvent(_time, kind + "_end");
     return picture;
+}
+
+// The game holds the last frame of a failure before it cuts back to the choice: a hero who has been chased, carried or
+// flung off the screen comes back for another try, so that the stage is not left empty meanwhile. Gives when he is
+// back.
+float Production::ComeBack(const Line& choice, const Actor& atChoice) {
+    // Just beyond the widest screen.
+    constexpr float Wing = 4.3F;
+    const Actor& hero = _cast.Hero();
+    if (!_cast.IsOffScreen(hero)) {
+        return _time;
+    }
+    const float camera = _cast.Find("camera")->place.x;
+    const float aside = hero.place.x - camera;
+    const bool leftSideways = std::abs(aside) > Cast::SightHalfWidth;
+    const float from = camera + (leftSideways ? std::clamp(aside, -Wing, Wing) : -Wing);
+    const float start = _time;
+    ActOwnMove("comeBack", choice, {atChoice.place.x, from});
+    return std::exchange(_time, start);
 }
 
 // However a stage was passed, the next must find the hero the same: on his mark, with empty hands.
@@ -142,8 +163,12 @@ void Production::ActEnding(const Block& ending) {
     _rig.Rewind(_time, _time);
 }
 
-void Production::ActOwnMove(const std::string& move, const Line& cause) {
-    _time = _director.Act({Block{{cause.file, cause.number, {"hero", move}}}}, _time);
+void Production::ActOwnMove(const std::string& move, const Line& cause, const std::vector<float>& values) {
+    Block line{{cause.file, cause.number, {"hero", move}}};
+    for (const float value : values) {
+        line.words.push_back(fmt::format("{:.4f}", value));
+    }
+    _time = _director.Act({line}, _time);
 }
 
 Json Production::Skeleton() const {

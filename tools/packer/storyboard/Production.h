@@ -33,9 +33,10 @@ private:
 
     void ActStage(const Stage& stage);
     std::string ActBranch(const Block& choice, const std::string& kind, float choiceTime, const Cast::Actors& atChoice);
+    float ComeBack(const Line& choice, const Actor& atChoice);
     void Depart(const Line& choice);
     void ActEnding(const Block& ending);
-    void ActOwnMove(const std::string& move, const Line& cause);
+    void ActOwnMove(const std::string& move, const Line& cause, const std::vector<float>& values = {});
 
     Library _library;
     Rig _rig;
