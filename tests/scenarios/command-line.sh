@@ -32,8 +32,12 @@ mkdir readonly && echo "the last run" >readonly/log.txt && : >readonly/lock
 chmod 666 readonly/* && chmod 555 readonly
 unprivileged=()
 if ((EUID == 0)); then unprivileged=(unshare --user); fi
-refused "readonly: cannot write to the data folder" "${unprivileged[@]}" "$bin/lomberry2" --data-dir readonly
-expect "the old log" "the last run" "$(cat readonly/log.txt)"
+if ((EUID == 0)) && ! unshare --user true 2>/dev/null; then
+    echo "skipped the read-only folder: root, and this machine gives no user namespace to drop its power in"
+else
+    refused "readonly: cannot write to the data folder" "${unprivileged[@]}" "$bin/lomberry2" --data-dir readonly
+    expect "the old log" "the last run" "$(cat readonly/log.txt)"
+fi
 chmod 755 readonly
 
 printf '# A comment.\nsleep 1\ndance\n' >bad.play
