@@ -43,6 +43,10 @@ struct Look {
     int height;
 };
 
+void PrintTo(const Look& look, std::ostream* out) {
+    *out << look.language << " at 540x" << look.height;
+}
+
 class ScreenLayoutTest : public Testing::GameTest, public testing::WithParamInterface<Look> {
 protected:
     ScreenLayoutTest() {
@@ -79,6 +83,13 @@ TEST_P(ScreenLayoutTest, NoPopupSqueezesATextOntoMoreLinesThanItsBoxHolds) {
         popup->HideAtOnce();
         Step();
     }
+}
+
+TEST_P(ScreenLayoutTest, TheCollectionHasOneNameOnItsButtonAndOnItsPopup) {
+    const std::string button = TextOf("LobbyView/Collection/Label");
+    Tap("LobbyView/Collection");
+    WaitForPopup("PopupSecretCollection");
+    EXPECT_EQ(TextOf("PopupSecretCollection/Banner/Title"), button);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ScreenLayoutTest,
