@@ -1,3 +1,4 @@
+#include "engine/core/Settings.h"
 #include "engine/ui/Popup.h"
 #include "game/meta/prize/PrizeController.h"
 #include "tests/game/meta/MetaTest.h"
@@ -30,6 +31,18 @@ TEST_F(PrizeTest, TheStreakWaitsAtThreeUntilThePrizeIsOffered) {
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(Prize().PrizeIsReady());
     EXPECT_EQ(Prize().GetPrizeInd(), 18);
+}
+
+// The first prize follows no other, and one that waited at a full bar follows more than three levels.
+TEST_F(PrizeTest, ThePopupSpeaksOfTheFullBarAndOfNoCountOfLevels) {
+    for (const auto& [language, message] : {std::pair{"en", "The prize bar is full.\nThis one is for you!"},
+                                            {"ru", "Шкала приза заполнена.\nЭтот приз — тебе!"}}) {
+        Restart();
+        Engine::Settings::Set("device.language", language);
+        LaunchIntoLobby();
+        Engine::Popup::Show("PopupReceivePrize");
+        EXPECT_EQ(TextOf("PopupReceivePrize/Message"), message) << language;
+    }
 }
 
 TEST_F(PrizeTest, OwnedPrizesArePassedOverAndSkippedOnesComeBackAfterTheLast) {
