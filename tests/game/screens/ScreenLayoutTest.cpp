@@ -2,6 +2,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Popup.h"
 #include "engine/ui/Text.h"
 #include "tests/game/GameTest.h"
@@ -90,6 +91,34 @@ TEST_P(ScreenLayoutTest, TheCollectionHasOneNameOnItsButtonAndOnItsPopup) {
     Tap("LobbyView/Collection");
     WaitForPopup("PopupSecretCollection");
     EXPECT_EQ(TextOf("PopupSecretCollection/Banner/Title"), button);
+}
+
+/// The empty bands that the controls below an object leave at the top and the bottom of the screen, in pixels.
+std::pair<float, float> BandsAroundControls(const Engine::GameObject& root) {
+    Engine::Screen::Paint();
+    float top = Engine::Screen::Size().y;
+    float bottom = 0;
+    for (const Engine::Control* control : root.GetAllInChildren<Engine::Control>()) {
+        const Engine::Placement placement = Engine::Screen::PlacementOf(control->Object());
+        const Engine::Rect onScreen = placement.toScreen.Bounds(placement.area);
+        top = std::min(top, onScreen.min.y);
+        bottom = std::max(bottom, onScreen.max.y);
+    }
+    return {top, Engine::Screen::Size().y - bottom};
+}
+
+using WinPopupLayoutTest = Testing::GameTest;
+
+TEST_F(WinPopupLayoutTest, KeepsItsBandsOnATallerScreen) {
+    SetProgress(12);
+    LaunchIntoLobby();
+    Engine::Popup* popup = Engine::Popup::Show("PopupWin");
+    WaitForPopup("PopupWin");
+    const auto bands = BandsAroundControls(popup->Object());
+    Engine::Screen::SetSize({540, 1170});
+    const auto taller = BandsAroundControls(popup->Object());
+    EXPECT_NEAR(taller.first, bands.first, 1);
+    EXPECT_NEAR(taller.second, bands.second, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ScreenLayoutTest,
