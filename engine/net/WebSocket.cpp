@@ -122,7 +122,7 @@ public:
     void Send(std::vector<std::uint8_t> message) {
         if (_state == State::Open) {
             _outbox.push_back(std::move(message));
-            if (_outbox.size() == 1) {
+            if (_outbox.size() == 1 && !_writerRests) {
                 Write();
             }
         }
@@ -233,22 +233,58 @@ private:
         Read();
     }
 
-    void Read() { _stream->async_read(_inbox, Then(&Connection::OnRead)); }
+    void Read() {
+        if (_options.partBytes == 0) {
+            _stream->async_read(_inbox, Then(&Connection::OnRead));
+        } else {
+            _part.resize(_options.partBytes);
+            _stream->async_read_some(asio::buffer(_part), Then(&Connection::OnPartRead));
+        }
+    }
 
     void OnRead() {
         const auto* bytes = static_cast<const std::uint8_t*>(_inbox.data().data());
         Tell(_handlers.message, std::vector(bytes, bytes + _inbox.size()));
         _inbox.clear();
-        Read();
+        AfterPause(_readerRest, &Connection::Read);
+    }
+
+    void OnPartRead(const std::size_t& count) {
+        const bool last = _stream->is_message_done();
+        Tell(_handlers.part, std::span<const std::uint8_t>(_part.data(), count), last);
+        if (last) {
+            AfterPause(_readerRest, &Connection::Read);
+        } else {
+            Read();
+        }
     }
 
     void Write() { _stream->async_write(asio::buffer(_outbox.front()), Then(&Connection::OnWritten)); }
 
     void OnWritten() {
         _outbox.pop_front();
-        if (!_outbox.empty() && _state == State::Open) {
+        _writerRests = true;
+        AfterPause(_writerRest, &Connection::WriteNext);
+    }
+
+    void WriteNext() {
+        _writerRests = false;
+        if (!_outbox.empty()) {
             Write();
         }
+    }
+
+    /// Goes on with `step` once the pause has passed, unless the connection has ended by then.
+    void AfterPause(asio::steady_timer& timer, void (Connection::*step)()) {
+        if (_options.pause == std::chrono::milliseconds::zero()) {
+            return (this->*step)();
+        }
+        timer.expires_after(_options.pause);
+        timer.async_wait([self = shared_from_this(), step](error_code cancelled) {
+            if (!cancelled && self->_state == State::Open) {
+                (*self.*step)();
+            }
+        });
     }
 
     void OnPingWritten() { _writingPing = false; }
@@ -280,6 +316,8 @@ private:
     void Abort() {
         _state = State::Closed;
         _deadline.cancel();
+        _readerRest.cancel();
+        _writerRest.cancel();
         _resolver.cancel();
         if (_stream) {
             error_code ignored;
@@ -307,7 +345,11 @@ private:
     std::optional<websocket::stream<asio::ssl::stream<tcp::socket>, false>> _stream;
     State _state = State::Connecting;
     boost::beast::flat_buffer _inbox;
+    std::vector<std::uint8_t> _part;
+    asio::steady_timer _readerRest{_context};
     std::deque<std::vector<std::uint8_t>> _outbox;
+    asio::steady_timer _writerRest{_context};
+    bool _writerRests = false;
     std::vector<std::function<void(bool)>> _awaitingPong;
     bool _writingPing = false;
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,12 @@ public:
         std::chrono::milliseconds connectTimeout{5000};
         std::chrono::milliseconds pongTimeout{5000};
         bool autoPing = false; ///< Ping an idle connection, and give it up when it stays silent.
+        /// When set, messages are read in parts of at most this many bytes, each handed to `part` as it comes in place
+        /// of `message`.
+        std::size_t partBytes = 0;
+        /// A rest after each message read and each message written, before the next one; the parts of one message
+        /// follow each other without it.
+        std::chrono::milliseconds pause{0};
     };
 
     struct Closure {
@@ -34,6 +41,7 @@ public:
     struct Handlers {
         std::function<void()> opened;
         std::function<void(std::vector<std::uint8_t>)> message;
+        std::function<void(std::span<const std::uint8_t> part, bool last)> part;
         std::function<void(Closure)> closed; ///< At most once, and last.
     };
 

@@ -13,11 +13,14 @@ namespace {
 
 constexpr std::size_t ItemLengthSize = 3;
 constexpr std::size_t MaxBatchItemSize = 0xFF'FFFF;
+constexpr std::size_t ClientReceiveBufferSize = 4096;
+constexpr std::size_t ClientMessageBufferSize = 10240;
 
 std::shared_ptr<WebSocketWrapper> MakeWrapper(QuorinConfig::WebSocketImplementations implementation) {
     switch (implementation) {
     case QuorinConfig::WebSocketImplementations::Alt: return std::make_shared<WebSocketAltWrapper>();
-    case QuorinConfig::WebSocketImplementations::Client: return std::make_shared<WebSocketClientWrapper>();
+    case QuorinConfig::WebSocketImplementations::Client:
+        return std::make_shared<WebSocketClientWrapper>(ClientReceiveBufferSize, ClientMessageBufferSize);
     default: return std::make_shared<WebSocketDefaultWrapper>();
     }
 }

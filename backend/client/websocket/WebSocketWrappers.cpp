@@ -3,6 +3,7 @@
 #include "backend/client/locator/QuorinServices.h"
 #include "engine/core/MainThread.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Corvane::Quorin {
@@ -43,11 +44,14 @@ void TraceAltClosure(const Logger& logger, const Closure& closure) {
 WebSocketDefaultWrapper::WebSocketDefaultWrapper()
     : EngineWebSocketWrapper({.name = "WebSocketDefaultWrapper", .traceClosure = TraceDefaultClosure}) {}
 
-WebSocketClientWrapper::WebSocketClientWrapper()
+WebSocketClientWrapper::WebSocketClientWrapper(std::size_t receiveBufferSize, std::size_t messageBufferSize)
     : EngineWebSocketWrapper({.name = "WebSocketClientWrapper",
                               .autoPing = true,
                               .eventsOnMainThread = true,
-                              .traceClosure = TraceClientClosure}) {}
+                              .traceClosure = TraceClientClosure,
+                              .receiveBufferSize = receiveBufferSize,
+                              .messageBufferSize = messageBufferSize,
+                              .pause = MESSAGE_PAUSE}) {}
 
 WebSocketAltWrapper::WebSocketAltWrapper()
     : EngineWebSocketWrapper({.name = "WebSocketAltWrapper", .autoPing = true, .traceClosure = TraceAltClosure}) {}
@@ -55,23 +59,49 @@ WebSocketAltWrapper::WebSocketAltWrapper()
 EngineWebSocketWrapper::EngineWebSocketWrapper(const Traits& traits)
     : _traits(traits), _logger(QuorinServices::LogService().GetLogger(traits.name)) {}
 
+std::optional<Bytes> MessageBuffer::Add(std::span<const std::uint8_t> part, bool last) {
+    const std::size_t length = _collected + part.size();
+    if (length > _bytes.size()) {
+        Bytes grown(length);
+        std::copy_n(_bytes.begin(), _collected, grown.begin());
+        _bytes = std::move(grown);
+        _size = length;
+    }
+    std::ranges::copy(part, _bytes.begin() + static_cast<std::ptrdiff_t>(_collected));
+    _collected = length;
+    if (!last) {
+        return std::nullopt;
+    }
+    _collected = 0;
+    return Bytes(_bytes.begin(), _bytes.begin() + static_cast<std::ptrdiff_t>(length));
+}
+
 void EngineWebSocketWrapper::Connect(const std::string& url) {
     Disconnect();
     _cancellation = {};
+    _messageBuffer.Clear();
     Engine::WebSocket::Handlers handlers;
     handlers.opened = [this] {
         _open = true;
         Raise(OnConnectionOpened);
     };
     handlers.message = [this](Bytes bytes) { Raise(std::bind_front(ProcessMessage, std::move(bytes))); };
+    handlers.part = [this](std::span<const std::uint8_t> part, bool last) {
+        if (std::optional<Bytes> message = _messageBuffer.Add(part, last)) {
+            Raise(std::bind_front(ProcessMessage, std::move(*message)));
+        }
+    };
     handlers.closed = [this](const Closure& closure) {
         _open = false;
         _traits.traceClosure(_logger, closure);
         Raise(OnConnectionClosed);
     };
-    _webSocket.emplace(
-        Engine::WebSocket::Options{.url = url, .connectTimeout = CONNECTION_TIMEOUT, .autoPing = _traits.autoPing},
-        std::move(handlers));
+    _webSocket.emplace(Engine::WebSocket::Options{.url = url,
+                                                  .connectTimeout = CONNECTION_TIMEOUT,
+                                                  .autoPing = _traits.autoPing,
+                                                  .partBytes = _traits.receiveBufferSize,
+                                                  .pause = _traits.pause},
+                       std::move(handlers));
 }
 
 void EngineWebSocketWrapper::Disconnect() {
