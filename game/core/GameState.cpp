@@ -208,7 +208,7 @@ void GameState::OnUserDataUpdated(const UserData& data) {
 }
 
 void GameState::OnLevelSelected(int selectedLevel) {
-    if (selectedLevel > BundleHolder::LevelCount()) {
+    if (!BundleHolder::CanSelect(selectedLevel)) {
         DebugError("[GameState] Уровень не существует {}", selectedLevel);
         return;
     }

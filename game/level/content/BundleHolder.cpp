@@ -18,6 +18,7 @@
 #include "game/level/content/LevelLinksSources.h"
 #include "game/level/flow/LevelScene.h"
 #include "game/level/flow/Shutter.h"
+#include "game/meta/stories/PremiumStoryController.h"
 
 namespace Tamberlo::Game {
 
@@ -42,6 +43,14 @@ int BundleHolder::LevelCount() {
     }
     const BundleHolder* holder = Existing();
     return holder && holder->_levelsData ? holder->_levelsData->levelCount : 0;
+}
+
+bool BundleHolder::CanSelect(int level) {
+    if (level <= LevelCount()) {
+        return true;
+    }
+    const BundleHolder* holder = Existing();
+    return PremiumStoryController::Instance().IsInStoryMode() && holder && holder->FindBundleId(level);
 }
 
 bool BundleHolder::IsLevelCached() {
@@ -193,7 +202,7 @@ void BundleHolder::OnGameStarted(bool newGame) {
 }
 
 void BundleHolder::OnLevelSelected(int level) {
-    if (level > LevelCount() || !IsInTable(level)) {
+    if (!CanSelect(level) || !IsInTable(level)) {
         return;
     }
     _isLevelStartedTrigger = true;

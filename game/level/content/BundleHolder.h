@@ -21,8 +21,11 @@ class PopupDisconnect;
 /// the level's host scene once that bundle is there. The static operations never create the holder.
 class BundleHolder : public MonoSingleton<BundleHolder> {
 public:
-    /// The highest playable level; 0 before any table.
+    /// The last level of the main line; 0 before any table. The stories' episodes lie in the table beyond it.
     static int LevelCount();
+
+    /// Whether a selection may start the level: one of the main line, or in a story any level of the table.
+    static bool CanSelect(int level);
 
     /// Whether the current level's bundle came with the app.
     static bool IsLevelCached();

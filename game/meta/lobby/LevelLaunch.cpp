@@ -33,7 +33,7 @@ bool LevelLaunch::CheckOpened(int level) {
 }
 
 bool LevelLaunch::CheckExists(int level) {
-    const bool exists = level <= BundleHolder::LevelCount();
+    const bool exists = BundleHolder::CanSelect(level);
     if (!exists) {
         Engine::Popup::Show(PopupComingSoon::Name);
     }

@@ -142,7 +142,8 @@ std::optional<int> PremiumStoryController::GetLevelToStart(int index, int positi
     }
     const int level =
         BundleHolder::Instance().GetLevelFromBundleId(At(_data.Levels, GetStoryFirstLevel(index) + position));
-    return level >= 1 && level <= BundleHolder::LevelCount() ? std::optional(level) : std::nullopt;
+    // An episode lies beyond the main line, so the table alone says whether it can be played.
+    return level >= 1 ? std::optional(level) : std::nullopt;
 }
 
 void PremiumStoryController::OnPlayStoryPressed(int index, const std::string& location) {

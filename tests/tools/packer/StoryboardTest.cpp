@@ -127,6 +127,26 @@ TEST_F(Storyboards, AFailureThatTakesTheHeroOffTheScreenBringsHimBackBeforeItEnd
     EXPECT_NEAR(heroAtFailEnd("hero go 1 time=0.3\n    hero fade 0"), 1, 0.01);
 }
 
+TEST_F(Storyboards, TheStoriesEpisodesFollowTheMainLineInTheTable) {
+    const std::string level = "backdrop plain\n" + Stage() + "ending\n";
+    for (const char* file : {"levels/02.level", "levels/03.level", "levels/04.level"}) {
+        _content[file] = level;
+    }
+    const auto stories = [&](std::string_view episodes) {
+        _content["scenes/Main.json"] = fmt::format(
+            R"({{"objects": [{{"name": "Stories", "components": {{"PremiumStoryController": {{"data": {{"levels": [{}]}}}}}}}}]}})",
+            episodes);
+    };
+    stories("3, 2");
+    EXPECT_EQ(Json::parse(Compile(Stage()).appFiles.at("levels1000.json")),
+              Json::parse(R"({"levelLinks": {"1": 1, "2": 4, "3": 3, "4": 2}, "version": 4, "levelCount": 2})"));
+    for (const auto& [episodes, message] :
+         {std::pair("2, 5", "episode 5 has no storyboard"), std::pair("2, 3, 2", "episode 2 is there twice")}) {
+        stories(episodes);
+        EXPECT_THAT([&] { Compile(Stage()); }, testing::ThrowsMessage<Engine::DataError>(testing::HasSubstr(message)));
+    }
+}
+
 TEST_F(Storyboards, ALevelThatCouldNotBePlayedIsRefusedWithItsLine) {
     for (const auto& [stages, message] : std::initializer_list<std::pair<std::string, const char*>>{
              {"", "one to three stages"},

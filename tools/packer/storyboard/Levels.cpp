@@ -6,12 +6,16 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <future>
 
 namespace Packer {
 
 namespace {
+
+constexpr const char* StoriesFile = "scenes/Main.json";
+constexpr const char* StoriesPlace = "PremiumStoryController";
 
 std::map<int, std::string> FindStoryboards(const Engine::FileSet& content) {
     std::map<int, std::string> files;
@@ -24,6 +28,25 @@ std::map<int, std::string> FindStoryboards(const Engine::FileSet& content) {
         }
     }
     return files;
+}
+
+// The bundle ids of the stories' episodes, story after story, as the game's stories controller has them.
+std::vector<int> FindEpisodes(const Engine::FileSet& content) {
+    const auto main = content.find(StoriesFile);
+    if (main == content.end()) {
+        return {};
+    }
+    std::vector<int> episodes;
+    for (const Engine::Json& object :
+         Engine::ParseJson(main->second, StoriesFile).value("objects", Engine::Json::array())) {
+        const Engine::Json* stories = object.contains("components") ? &object["components"] : nullptr;
+        if (stories && stories->contains(StoriesPlace)) {
+            for (const Engine::Json& id : (*stories)[StoriesPlace]["data"]["levels"]) {
+                episodes.push_back(id.get<int>());
+            }
+        }
+    }
+    return episodes;
 }
 
 void AddTexts(Engine::FileSet& files, std::string_view prefix, int level, const std::vector<Phrase>& phrases) {
@@ -73,19 +96,41 @@ Levels Levels::Compile(const Engine::FileSet& content) {
         jobs.push_back(std::async(std::launch::async, CompileLevel, number, file, std::cref(library)));
     }
 
+    // The main line is every storyboard that no story claims, in the order of their numbers. The episodes follow it
+    // in the table, past its count, so that the stories can start them and "next" never reaches them.
+    const std::vector<int> episodes = FindEpisodes(content);
+    std::vector<int> order;
+    for (const auto& [number, file] : files) {
+        if (std::ranges::find(episodes, number) == episodes.end()) {
+            order.push_back(number);
+        }
+    }
+    const auto mainLine = std::ssize(order);
+    for (const int episode : episodes) {
+        if (!files.contains(episode)) {
+            throw Engine::DataError(StoriesFile, StoriesPlace, fmt::format("episode {} has no storyboard", episode));
+        }
+        if (std::ranges::find(order, episode) != order.end()) {
+            throw Engine::DataError(StoriesFile, StoriesPlace, fmt::format("episode {} is there twice", episode));
+        }
+        order.push_back(episode);
+    }
+
     Levels levels;
-    Engine::Json links;
     for (auto& job : jobs) {
         CompiledLevel level = job.get();
         levels.bundles.push_back(std::move(level.bundle));
         const auto number = static_cast<int>(levels.bundles.size());
-        links[fmt::to_string(number)] = number;
         AddTexts(levels.appFiles, "SPINE_BUBBLE", number, level.extras.bubbles);
         AddTexts(levels.appFiles, "CHARACTER_PHRASE", number, level.extras.captions);
     }
-    // Levels are only ever added, so their count serves as the table's version.
+    Engine::Json links = Engine::Json::object();
+    for (std::size_t level = 0; level < order.size(); ++level) {
+        links[fmt::to_string(level + 1)] = order[level];
+    }
+    // Storyboards are only ever added, so their count serves as the table's version.
     levels.appFiles["levels1000.json"] =
-        Engine::ToText({{"levelLinks", links}, {"version", files.size()}, {"levelCount", files.size()}});
+        Engine::ToText({{"levelLinks", links}, {"version", files.size()}, {"levelCount", mainLine}});
     return levels;
 }
 

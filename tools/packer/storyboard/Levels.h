@@ -25,8 +25,10 @@ struct Levels {
     /// Throws a DataError for the first storyboard that is at fault, or for a gap in their numbers.
     static Levels Compile(const Engine::FileSet& content);
 
-    std::vector<Engine::FileSet> bundles; ///< Of level 1 onwards; a level's bundle id is its number.
-    Engine::FileSet appFiles;             ///< The table of levels, and the texts of their bubbles and captions.
+    std::vector<Engine::FileSet> bundles; ///< By bundle id from 1, which is the storyboard's number.
+    /// The table of levels, and the texts of their bubbles and captions. The table holds the main line, then the
+    /// stories' episodes past its `levelCount`.
+    Engine::FileSet appFiles;
 };
 
 } // namespace Packer

@@ -1,3 +1,5 @@
+#include "engine/ui/Popup.h"
+#include "game/level/content/BundleHolder.h"
 #include "game/meta/collection/SecretCollectionController.h"
 #include "game/meta/stories/PremiumStoryController.h"
 #include "tests/game/meta/MetaTest.h"
@@ -18,19 +20,22 @@ struct PremiumStoryTest : MetaTest {
     }
 
     static void Win() { Bus().OnLevelCompleted.Send(CurrentLevel()); }
+
+    /// The level that plays an episode, counting the stories' episodes from 1: they follow the main line.
+    static int Episode(int number) { return BundleHolder::LevelCount() + number; }
 };
 
 TEST_F(PremiumStoryTest, AStoryGrantsItsItemAtTheEndAndLeavesTheMainLineAlone) {
     PlayerPrefsHelper::SetString("premiumProgress", "[1]");
     LaunchIntoLobby();
-    EXPECT_EQ(Play(3), 57);
+    EXPECT_EQ(Play(3), Episode(7));
     Win();
     Bus().OnRestartLevelClick.Send(true);
     Win();
     EXPECT_EQ(PlayerPrefsHelper::GetString("premiumProgress"), "[1,0,0,1,0]");
     EXPECT_FALSE(Owns(38));
 
-    EXPECT_EQ(Play(3), 58);
+    EXPECT_EQ(Play(3), Episode(8));
     Currency::Instance().Remove(10, "test");
     Win();
     EXPECT_TRUE(Stories().IsStoryJustFinished() && Stories().IsItemReceived(38) && Wears(38));
@@ -43,22 +48,36 @@ TEST_F(PremiumStoryTest, AStoryGrantsItsItemAtTheEndAndLeavesTheMainLineAlone) {
     EXPECT_EQ(PlayerPrefsHelper::GetInt("currentLevel"), 20);
 }
 
+TEST_F(PremiumStoryTest, EveryEpisodeLiesBeyondTheMainLine) {
+    LaunchIntoLobby();
+    int episodes = 0;
+    for (int story = 0; story < 5; ++story) {
+        for (int position = 0; position < Stories().GetStoryMaxProgress(story); ++position, ++episodes) {
+            // The first level that links to the episode's bundle.
+            const std::optional<int> level = Stories().GetLevelToStart(story, position);
+            ASSERT_TRUE(level) << story << " " << position;
+            EXPECT_GT(*level, BundleHolder::LevelCount()) << story << " " << position;
+        }
+    }
+    EXPECT_EQ(episodes, 10);
+}
+
 TEST_F(PremiumStoryTest, AProfileDoesNotTurnTheEpisodeIntoALevelOfTheMainLine) {
     LaunchIntoLobby();
     Play(3);
     Bus().OnUserDataUpdated.Send(Profile());
-    EXPECT_EQ(CurrentLevel(), 57);
+    EXPECT_EQ(CurrentLevel(), Episode(7));
 }
 
 TEST_F(PremiumStoryTest, AReplayWalksThroughTheStoryAndGrantsNothing) {
     PlayerPrefsHelper::SetString("premiumProgress", "[0,2,0,0,0]");
     PlayerPrefsHelper::SetString("premiumCompleted", "[0,1,0,0,0]");
     LaunchIntoLobby();
-    EXPECT_EQ(Play(1), 53);
+    EXPECT_EQ(Play(1), Episode(3));
     Win();
     Bus().OnRestartLevelClick.Send(true);
     Win();
-    EXPECT_EQ(Play(1), 54);
+    EXPECT_EQ(Play(1), Episode(4));
     Win();
     EXPECT_EQ(Stories().StoryReplayProgress(), 2);
     EXPECT_EQ(Stories().GetStoryProgress(1), 2);
@@ -67,7 +86,8 @@ TEST_F(PremiumStoryTest, AReplayWalksThroughTheStoryAndGrantsNothing) {
 
 TEST_F(PremiumStoryTest, GivingUpOnTheDownloadEndsStoryMode) {
     LaunchIntoLobby();
-    ASSERT_EQ(Play(0), 51);
+    ASSERT_EQ(Play(0), Episode(1));
+    EXPECT_FALSE(Engine::Popup::Find("PopupComingSoon")); // The lobby's level list knows only the main line.
     Bus().OnReconnectCloseBtClicked.Send();
     EXPECT_FALSE(Stories().IsInStoryMode());
     EXPECT_EQ(TextOf("LevelNumber"), "Level 20");
