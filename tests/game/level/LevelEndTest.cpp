@@ -99,6 +99,19 @@ TEST_F(LevelEndTest, TheHighestLevelThereCanBeIsReplayedAndThenEndsTheContent) {
     EXPECT_TRUE(Engine::Popup::Find("PopupComingSoon"));
 }
 
+TEST_F(LevelEndTest, TheLastLevelClosesTheTwelfthChapterAndThenTheContent) {
+    SetRemoteConfig({{"premiumEnabled", false}});
+    SaveTable(TableOf(60));
+    ServeTable("");
+    WinAt(60);
+    Tap("PopupWin/Continue");
+    WaitForPopup("PopupStoryComplete");
+    EXPECT_EQ(TextOf("PopupStoryComplete/Title"), "Chapter 12 complete!");
+    Tap("PopupStoryComplete/Exit");
+    ExpectTheLobby();
+    EXPECT_TRUE(Engine::Popup::Find("PopupComingSoon"));
+}
+
 TEST_F(LevelEndTest, ALevelThatCannotBeFetchedLeadsBackToTheLobby) {
     _refusedLevel = 9;
     WinAt(8);

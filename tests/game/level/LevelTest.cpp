@@ -46,7 +46,7 @@ const Engine::FileSet& ServedFiles() {
     static const Engine::FileSet files = [] {
         Engine::FileSet served;
         Engine::Manifest manifest;
-        for (const int level : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 1000}) {
+        for (const int level : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 60, 1000}) {
             const int id = BundleIdOffset + level;
             const std::string name = fmt::format("level{}", id);
             served[name] = Engine::ZipBundle(
