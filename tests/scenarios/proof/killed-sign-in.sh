@@ -4,17 +4,9 @@
 # merge the device into it by level and write the device's progress over the account's.
 source "$(dirname "$scenario")/faults.bash"
 start_server
-sign_in=$'wait online\nreach LobbyView/Facebook\nreach SheetSignIn/Alex'
 
 device=account
-play <<END
-pref live_lastOpenedLevel 5
-pref live_currentLevel 5
-pref live_softCurrencyCount 400
-$sign_in
-wait gone LobbyView/Facebook
-wait quiet
-END
+bind_account 5 400
 account=$(pref live_id)
 account_progress() { echo "level $(attribute lastOpenedLevel), coins $(attribute softCurrencyCount)"; }
 

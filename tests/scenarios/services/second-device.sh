@@ -1,16 +1,8 @@
 # A second device signs in to the first one's account, chooses its level, and ends with the coins of both.
 start_server
-sign_in=$'wait online\nreach LobbyView/Facebook\nreach SheetSignIn/Alex'
 
 device=first
-play <<END
-pref live_lastOpenedLevel 5
-pref live_currentLevel 5
-pref live_softCurrencyCount 400
-$sign_in
-wait gone LobbyView/Facebook
-wait quiet
-END
+bind_account 5 400
 account=$(pref live_id)
 
 device=second
