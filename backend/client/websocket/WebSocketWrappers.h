@@ -59,6 +59,7 @@ protected:
 
     explicit EngineWebSocketWrapper(const Traits& traits);
 
+    /// The length of the buffer that gathers a message read in parts.
     std::size_t MessageBufferSize() const { return _messageBuffer.Size(); }
 
 private:
