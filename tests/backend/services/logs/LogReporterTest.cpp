@@ -6,8 +6,11 @@
 #include "tests/backend/services/ScriptedHttp.h"
 #include "tests/support/EngineTest.h"
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
+#include <iostream>
 #include <thread>
 
 namespace Corvane::Quorin {
@@ -133,6 +136,33 @@ TEST_F(LogReporterTest, AFullDiskEndsTheCaptureWithOneError) {
 
 using LogCaptureTest = Testing::EngineTest;
 
+// Root may make a file in any folder whatever its mode, but not in sysfs, which refuses it with EACCES where it is
+// mounted writable (read-only, it says EROFS instead).
+bool SysfsForbidsFiles() {
+    const int fd = ::open("/sys/lomberry-probe", O_CREAT | O_WRONLY, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink("/sys/lomberry-probe");
+        return false;
+    }
+    return errno == EACCES;
+}
+
+bool CanForbid() {
+    return ::geteuid() != 0 || SysfsForbidsFiles();
+}
+
+/// Makes `folder` a place where this process may make no file.
+void MakeForbidden(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    if (::geteuid() == 0) {
+        fs::create_directory_symlink("/sys", folder);
+    } else {
+        fs::create_directories(folder);
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+}
+
 TEST_F(LogCaptureTest, AFileThatCannotBeMadeEndsTheCaptureWithTheCause) {
     namespace fs = std::filesystem;
     const fs::path folder = Engine::Folders::Temporary();
@@ -146,8 +176,7 @@ TEST_F(LogCaptureTest, AFileThatCannotBeMadeEndsTheCaptureWithTheCause) {
     const Case cases[] = {
         {[&] { Engine::Files::Replace(folder, ""); },
          [&] { return "[LogReporter] Failed to create cache directory: " + folder.string() + ": Not a directory"; }},
-        // Nobody may make a file there, whatever their rights.
-        {[&] { fs::create_directory_symlink("/sys", folder); },
+        {[&] { MakeForbidden(folder); },
          [&] {
              return "[LogReporter] Access denied when creating log file: " + firstFile().string() +
                     ": Permission denied";
@@ -157,6 +186,10 @@ TEST_F(LogCaptureTest, AFileThatCannotBeMadeEndsTheCaptureWithTheCause) {
     };
     for (const auto& [arrange, error] : cases) {
         const std::string expected = error();
+        if (expected.find("Permission denied") != std::string::npos && !CanForbid()) {
+            std::cout << "skipped a folder that forbids files: root, with no such folder on this machine\n";
+            continue;
+        }
         SCOPED_TRACE(expected);
         arrange();
         LogCapture::Instance();
