@@ -13,7 +13,8 @@ namespace {
 
 void ForEachItem(const GameObject& parent, const auto& visit) {
     for (const auto& child : parent.Children()) {
-        if (RectTransform* item = child->IsActive() ? child->Get<RectTransform>() : nullptr) {
+        if (RectTransform* item = child->IsActive() ? child->Get<RectTransform>() : nullptr;
+            item && !item->IgnoresLayout()) {
             visit(*item);
         }
     }

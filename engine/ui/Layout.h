@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-/// Lines up the active children that have a RectTransform, in a row, a column or a grid, and keeps their sizes.
+/// Lines up the active children that have a RectTransform, in a row, a column or a grid, and keeps their sizes. A
+/// child whose RectTransform ignores layout stays where it is.
 class Layout : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -33,7 +33,7 @@ void RectTransform::Describe(Fields& fields) {
     fields.OneOf("stretch", stretch, {{"none", {0, 0}}, {"x", {1, 0}}, {"y", {0, 1}}, {"both", {1, 1}}});
     _anchors.min = anchor * (1.0f - stretch);
     _anchors.max = _anchors.min + stretch;
-    fields("anchorMin", _anchors.min)("anchorMax", _anchors.max)("size", _size);
+    fields("anchorMin", _anchors.min)("anchorMax", _anchors.max)("size", _size)("ignoreLayout", _ignoreLayout);
 
     if (const auto field = fields.Take("margins")) {
         const auto margins = field->As<std::vector<float>>();

@@ -21,6 +21,8 @@ public:
     void SetPivot(glm::vec2 pivot) { _pivot = pivot; }
     const Rect& Anchors() const { return _anchors; }
     void SetAnchors(const Rect& anchors) { _anchors = anchors; }
+    /// Whether a Layout of the parent leaves the object where it is, as for a title that sits on a frame's edge.
+    bool IgnoresLayout() const { return _ignoreLayout; }
 
     /// From the lower anchor to the bottom left corner, and from the upper anchor to the top right one. Setting one
     /// leaves the other.
@@ -35,6 +37,7 @@ private:
     Rect _anchors{glm::vec2(0.5f), glm::vec2(0.5f)};
     glm::vec2 _pivot{0.5f};
     glm::vec2 _size{0};
+    bool _ignoreLayout = false;
 };
 
 /// Reads a place in a rectangle, if the field is there: a pair of shares, or "center", "top", "bottom-left" and so on.

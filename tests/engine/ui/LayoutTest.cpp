@@ -29,7 +29,7 @@ TEST_F(LayoutTest, RectanglesFollowTheirAnchorsOnScreensOfAnyShape) {
     EXPECT_THAT(Edges("Inset"), ElementsAre(5, 10, 525, 860));
 }
 
-TEST_F(LayoutTest, LinesUpTheActiveChildren) {
+TEST_F(LayoutTest, LinesUpTheActiveChildrenThatDoNotIgnoreIt) {
     struct Case {
         std::string_view layout;
         std::vector<float> first, last;
@@ -43,11 +43,13 @@ TEST_F(LayoutTest, LinesUpTheActiveChildren) {
         Build(ReplaceAll(R"([{"name": "Group", "components": {"Layout": LAYOUT}, "children": [
             {"name": "First", "components": {"RectTransform": {"size": 100}}},
             {"active": false, "components": {"RectTransform": {"size": 900}}},
+            {"name": "Free", "position": [10, -10], "components": {"RectTransform": {"size": 900, "ignoreLayout": true}}},
             {"components": {"RectTransform": {"size": [200, 100]}}},
             {"name": "Last", "components": {"RectTransform": {"size": 200, "pivot": "left"}}}]}])",
                          "LAYOUT", layout));
         EXPECT_EQ(Edges("First"), first) << layout;
         EXPECT_EQ(Edges("Last"), last) << layout;
+        EXPECT_EQ(Object("Free").Local().position, glm::vec2(10, -10)) << layout;
         Object("Group").Destroy();
     }
 }

@@ -5,6 +5,8 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Popup.h"
 #include "engine/ui/Text.h"
+#include "game/core/PlayerPrefsHelper.h"
+#include "game/core/PrefsKeys.h"
 #include "tests/game/GameTest.h"
 
 #include <algorithm>
@@ -107,7 +109,43 @@ std::pair<float, float> BandsAroundControls(const Engine::GameObject& root) {
     return {top, Engine::Screen::Size().y - bottom};
 }
 
+Engine::Rect OnScreen(const Engine::GameObject& object) {
+    const Engine::Placement placement = Engine::Screen::PlacementOf(object);
+    return placement.toScreen.Bounds(placement.area);
+}
+
+/// How far the items of a column keep from the top and the bottom of the frame around it, in pixels.
+std::pair<float, float> MarginsInFrame(const Engine::GameObject& column, const Engine::GameObject& frame) {
+    Engine::Screen::Paint();
+    float top = Engine::Screen::Size().y;
+    float bottom = 0;
+    for (const auto& item : column.Children()) {
+        if (item->IsActive()) {
+            top = std::min(top, OnScreen(*item).min.y);
+            bottom = std::max(bottom, OnScreen(*item).max.y);
+        }
+    }
+    return {top - OnScreen(frame).min.y, OnScreen(frame).max.y - bottom};
+}
+
 using WinPopupLayoutTest = Testing::GameTest;
+using SettingsLayoutTest = Testing::GameTest;
+
+TEST_F(SettingsLayoutTest, TheFrameFitsItsRowsWithOrWithoutTheSignInButton) {
+    std::vector<std::pair<float, float>> margins;
+    for (const std::string_view signedInAs : {"", "1234"}) {
+        Restart();
+        PlayerPrefsHelper::SetString(PrefsKeys::FB_ID_KEY, signedInAs);
+        SetProgress(12);
+        LaunchIntoLobby();
+        Tap("LobbyView/Settings");
+        WaitForPopup("PopupOptions");
+        EXPECT_EQ(IsActive("PopupOptions/Login"), signedInAs.empty());
+        margins.push_back(MarginsInFrame(*Object("PopupOptions/Vibration").Parent(), Object("PopupOptions/Frame")));
+    }
+    EXPECT_NEAR(margins[1].first, margins[0].first, 1);
+    EXPECT_NEAR(margins[1].second, margins[0].second, 1);
+}
 
 TEST_F(WinPopupLayoutTest, KeepsItsBandsOnATallerScreen) {
     SetProgress(12);
