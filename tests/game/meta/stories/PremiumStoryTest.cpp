@@ -50,6 +50,7 @@ TEST_F(PremiumStoryTest, AStoryGrantsItsItemAtTheEndAndLeavesTheMainLineAlone) {
 
 TEST_F(PremiumStoryTest, EveryEpisodeLiesBeyondTheMainLine) {
     LaunchIntoLobby();
+    EXPECT_EQ(BundleHolder::LevelCount(), 60); // As many as the README promises.
     int episodes = 0;
     for (int story = 0; story < 5; ++story) {
         for (int position = 0; position < Stories().GetStoryMaxProgress(story); ++position, ++episodes) {
