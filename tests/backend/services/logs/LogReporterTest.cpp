@@ -19,6 +19,7 @@ namespace {
 using Engine::Json;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::StartsWith;
 
 TEST(LogRecord, IsAsciiJsonWhateverTheText) {
     using namespace std::string_literals;
@@ -166,37 +167,38 @@ void MakeForbidden(const std::filesystem::path& folder) {
 TEST_F(LogCaptureTest, AFileThatCannotBeMadeEndsTheCaptureWithTheCause) {
     namespace fs = std::filesystem;
     const fs::path folder = Engine::Folders::Temporary();
-    const auto firstFile = [&] {
-        return folder / fmt::format("log{}.txt", Engine::Time::UtcNow().time_since_epoch() / 1ms);
+    // The file is named for the moment the capture makes it, a frame or more after the capture starts.
+    const std::string file = (folder / "log").string();
+    const auto fillTheNextNames = [&] {
+        const auto now = Engine::Time::UtcNow().time_since_epoch() / 1ms;
+        for (auto ms = now; ms <= now + 3000; ++ms) {
+            fs::create_directories(folder / fmt::format("log{}.txt", ms) / "kept");
+        }
     };
     struct Case {
         std::function<void()> arrange;
-        std::function<std::string()> error;
+        std::string start;
+        std::string end;
     };
     const Case cases[] = {
         {[&] { Engine::Files::Replace(folder, ""); },
-         [&] { return "[LogReporter] Failed to create cache directory: " + folder.string() + ": Not a directory"; }},
-        {[&] { MakeForbidden(folder); },
-         [&] {
-             return "[LogReporter] Access denied when creating log file: " + firstFile().string() +
-                    ": Permission denied";
-         }},
-        {[&] { fs::create_directories(firstFile() / "kept"); },
-         [&] { return "[LogReporter] IO Error creating log file: " + firstFile().string() + ": Is a directory"; }},
+         "[LogReporter] Failed to create cache directory: " + folder.string(), ": Not a directory"},
+        {[&] { MakeForbidden(folder); }, "[LogReporter] Access denied when creating log file: " + file,
+         ".txt: Permission denied"},
+        {fillTheNextNames, "[LogReporter] IO Error creating log file: " + file, ".txt: Is a directory"},
     };
-    for (const auto& [arrange, error] : cases) {
-        const std::string expected = error();
-        if (expected.find("Permission denied") != std::string::npos && !CanForbid()) {
+    for (const auto& [arrange, start, end] : cases) {
+        if (end.ends_with("Permission denied") && !CanForbid()) {
             std::cout << "skipped a folder that forbids files: root, with no such folder on this machine\n";
             continue;
         }
-        SCOPED_TRACE(expected);
+        SCOPED_TRACE(start + "..." + end);
         arrange();
         LogCapture::Instance();
         ASSERT_TRUE(RunInRealTimeUntil([&] { return !Logged().Errors().empty(); }));
         Engine::Log::Info("{}", std::string(5000, 'x'));
         RunFor(1s);
-        EXPECT_THAT(Logged().Errors(), ElementsAre(expected));
+        EXPECT_THAT(Logged().Errors(), ElementsAre(testing::AllOf(StartsWith(start), EndsWith(end))));
 
         Restart();
         fs::remove_all(folder);
