@@ -11,6 +11,7 @@
 #include "game/level/flow/LevelScene.h"
 #include "game/level/popups/MultiplierGauge.h"
 #include "tests/game/level/LevelTest.h"
+#include "tests/support/TrackerRecords.h"
 
 namespace Tamberlo::Game {
 namespace {
@@ -149,16 +150,22 @@ TEST_F(LevelEndTest, APlayerWithCoinsWhoHasNeverSeenTheMarketIsTakenToTheLobby) 
     ExpectTheLobby();
 }
 
-TEST_F(LevelEndTest, ADuePrizeComesBeforeTheButtons) {
+// The offer is due after level 6; declining the prize is no end of the level, so only Continue brings it.
+TEST_F(LevelEndTest, ADuePrizeComesBeforeTheButtonsAndTheOffer) {
     PlayerPrefsHelper::SetInt(PrefsKeys::COMPLETED_LEVELS_FOR_PRIZE_KEY, 2);
-    WinAt(8);
+    WinAt(6);
     WaitForPopup("PopupReceivePrize");
     for (const std::string button : {"Continue", "Multiply", "Restart", "Exit"}) {
         EXPECT_FALSE(IsActive("PopupWin/" + button)) << button;
     }
     Tap("PopupReceivePrize/Skip");
+    RunFor(2s);
+    EXPECT_FALSE(Engine::Popup::Find("PopupOffer"));
     Tap("PopupWin/Continue");
-    EXPECT_TRUE(WaitForLevel(9));
+    Tap("PopupOffer/Close");
+    EXPECT_TRUE(WaitForLevel(7));
+    EXPECT_THAT(Testing::ProductEvents("Window shown"),
+                testing::Contains(Testing::Has(R"({"type": "Offer"})")).Times(1));
 }
 
 TEST_F(LevelEndTest, TheNewWindowsArrowGoesOnAfterAVideoThatDidNotCome) {
