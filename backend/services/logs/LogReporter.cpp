@@ -5,7 +5,9 @@
 #include "backend/services/logs/LogCapture.h"
 #include "backend/services/logs/LogSender.h"
 
+#include <cerrno>
 #include <fstream>
+#include <system_error>
 
 namespace Corvane::Quorin {
 
@@ -23,9 +25,13 @@ Engine::Task<bool> LogReporter::SendAsync() {
     if (!file) {
         co_return false;
     }
+    errno = 0;
     std::ifstream reader(*file);
     if (!reader) {
-        DebugLogger::Log(Engine::LogType::Error, fmt::format("[LogReporter] Cannot open {}", file->string()));
+        const int cause = errno;
+        DebugLogger::Log(Engine::LogType::Error,
+                         fmt::format("[LogReporter] Cannot open {}: {}", file->string(),
+                                     cause ? std::generic_category().message(cause) : "unknown cause"));
         co_return false;
     }
     co_return co_await sender.SendAsync(&reader);
