@@ -128,6 +128,10 @@ void BundleLoader::PreloadNextLevel(int levelInd) {
         return;
     }
     const int next = std::max(levelInd + 1, FirstDownloadedLevel);
+    // Past the main line lie the stories' episodes, which the main line never plays.
+    if (!BundleHolder::CanSelect(next)) {
+        return;
+    }
     if (const auto bundleId = BundleHolder::Instance().FindBundleId(next)) {
         DebugLog("Start preload level = {}", next);
         LoadLevel(*bundleId, next);

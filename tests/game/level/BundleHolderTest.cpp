@@ -89,6 +89,15 @@ TEST_F(BundleHolderTest, PreloadingSkipsTheFirstLevelsAndEndsWithTheTable) {
     EXPECT_EQ(BundleLoader::LastUrl(), "level2006");
 }
 
+TEST_F(BundleHolderTest, TheMainLinePreloadsNoneOfTheStoriesEpisodesBeyondIt) {
+    Engine::Json table = Engine::Json::parse(TableOf(15));
+    table["levelCount"] = 12;
+    SaveTable(Engine::ToText(table));
+    ServeTable(Engine::ToText(table));
+    StartAt(10);
+    EXPECT_THAT(Requested(), ElementsAre(10, 11, 12));
+}
+
 TEST_F(BundleHolderTest, ReleasesABundleForGoodHoweverOftenItWasDelivered) {
     StartAt(7);
     BundleHolder::Instance().LoadCurrentLevel();
