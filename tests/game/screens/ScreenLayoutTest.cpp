@@ -9,6 +9,8 @@
 #include "game/core/PrefsKeys.h"
 #include "tests/game/GameTest.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,10 +18,9 @@ namespace Tamberlo::Game {
 namespace {
 
 std::size_t CountLines(const std::vector<Engine::TextRun>& runs) {
-    std::vector<float> baselines;
-    for (const Engine::TextRun& run : runs) {
-        baselines.push_back(std::round(run.centre.y));
-    }
+    std::vector<float> baselines(runs.size());
+    std::ranges::transform(runs, baselines.begin(),
+                           [](const Engine::TextRun& run) { return std::round(run.centre.y); });
     std::ranges::sort(baselines);
     return std::ranges::distance(baselines.begin(), std::ranges::unique(baselines).begin());
 }
@@ -41,6 +42,7 @@ std::vector<std::string> SqueezedTexts(const Engine::GameObject& root) {
     return squeezed;
 }
 
+/// One language on one shape of screen.
 struct Look {
     std::string language;
     int height;
@@ -95,37 +97,41 @@ TEST_P(ScreenLayoutTest, TheCollectionHasOneNameOnItsButtonAndOnItsPopup) {
     EXPECT_EQ(TextOf("PopupSecretCollection/Banner/Title"), button);
 }
 
-/// The empty bands that the controls below an object leave at the top and the bottom of the screen, in pixels.
-std::pair<float, float> BandsAroundControls(const Engine::GameObject& root) {
-    Engine::Screen::Paint();
-    float top = Engine::Screen::Size().y;
-    float bottom = 0;
-    for (const Engine::Control* control : root.GetAllInChildren<Engine::Control>()) {
-        const Engine::Placement placement = Engine::Screen::PlacementOf(control->Object());
-        const Engine::Rect onScreen = placement.toScreen.Bounds(placement.area);
-        top = std::min(top, onScreen.min.y);
-        bottom = std::max(bottom, onScreen.max.y);
-    }
-    return {top, Engine::Screen::Size().y - bottom};
-}
-
 Engine::Rect OnScreen(const Engine::GameObject& object) {
     const Engine::Placement placement = Engine::Screen::PlacementOf(object);
     return placement.toScreen.Bounds(placement.area);
 }
 
-/// How far the items of a column keep from the top and the bottom of the frame around it, in pixels.
-std::pair<float, float> MarginsInFrame(const Engine::GameObject& column, const Engine::GameObject& frame) {
+/// The rectangle around the objects on the screen, in pixels, with y down.
+Engine::Rect AroundOnScreen(const std::vector<const Engine::GameObject*>& objects) {
     Engine::Screen::Paint();
-    float top = Engine::Screen::Size().y;
-    float bottom = 0;
+    Engine::Rect around{glm::vec2(Engine::Screen::Size()), glm::vec2(0)};
+    for (const Engine::GameObject* object : objects) {
+        around = {glm::min(around.min, OnScreen(*object).min), glm::max(around.max, OnScreen(*object).max)};
+    }
+    return around;
+}
+
+/// The empty bands that the controls below an object leave at the top and the bottom of the screen.
+std::pair<float, float> BandsAroundControls(const Engine::GameObject& root) {
+    std::vector<const Engine::GameObject*> controls;
+    for (const Engine::Control* control : root.GetAllInChildren<Engine::Control>()) {
+        controls.push_back(&control->Object());
+    }
+    const Engine::Rect around = AroundOnScreen(controls);
+    return {around.min.y, Engine::Screen::Size().y - around.max.y};
+}
+
+/// How far the active items of a column keep from the top and the bottom of the frame around it.
+std::pair<float, float> MarginsInFrame(const Engine::GameObject& column, const Engine::GameObject& frame) {
+    std::vector<const Engine::GameObject*> items;
     for (const auto& item : column.Children()) {
         if (item->IsActive()) {
-            top = std::min(top, OnScreen(*item).min.y);
-            bottom = std::max(bottom, OnScreen(*item).max.y);
+            items.push_back(item.get());
         }
     }
-    return {top - OnScreen(frame).min.y, OnScreen(frame).max.y - bottom};
+    const Engine::Rect around = AroundOnScreen(items);
+    return {around.min.y - OnScreen(frame).min.y, OnScreen(frame).max.y - around.max.y};
 }
 
 using WinPopupLayoutTest = Testing::GameTest;
