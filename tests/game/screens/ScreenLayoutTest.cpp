@@ -62,25 +62,30 @@ protected:
     }
 };
 
-/// Every popup that can open over the lobby.
-constexpr std::string_view LobbyPopups[] = {
-    "PopupAdsFail1",     "PopupComingSoon",
-    "PopupDailyReward",  "PopupDisconnect",
-    "PopupFacebook",     "PopupLevelLocked",
-    "PopupLoginFail",    "PopupMerge1",
-    "PopupMerge2",       "PopupNewVersion",
-    "PopupNoMoney",      "PopupNoSpace",
-    "PopupOffer",        "PopupOptions",
-    "PopupPolicy",       "PopupReceiveDailyReward",
-    "PopupReceivePrize", "PopupReceiveSecretCollectionItem",
-    "PopupRobbery",      "PopupSecretCollection",
-    "PopupShop",         "PopupStoreReview",
-    "PopupStory",        "PopupStoryComplete",
-    "PopupStoryOffer",   "PopupSubscription",
+/// Every popup but the failure's proxy, which only opens one of the others.
+constexpr std::string_view Popups[] = {
+    "PopupAdsFail1",       "PopupComingSoon",
+    "PopupDailyReward",    "PopupDisconnect",
+    "PopupFacebook",       "PopupFailCounterNew",
+    "PopupFailCounterOld", "PopupFailFast",
+    "PopupLevelLocked",    "PopupLogConsole",
+    "PopupLoginFail",      "PopupMerge1",
+    "PopupMerge2",         "PopupNewVersion",
+    "PopupNoMoney",        "PopupNoSpace",
+    "PopupOffer",          "PopupOptions",
+    "PopupPolicy",         "PopupReceiveDailyReward",
+    "PopupReceivePrize",   "PopupReceiveSecretCollectionItem",
+    "PopupRobbery",        "PopupSecretCollection",
+    "PopupShop",           "PopupShutter",
+    "PopupStoreReview",    "PopupStory",
+    "PopupStoryComplete",  "PopupStoryOffer",
+    "PopupSubscription",   "PopupWin",
+    "PopupWinStory",
 };
 
-TEST_P(ScreenLayoutTest, NoPopupSqueezesATextOntoMoreLinesThanItsBoxHolds) {
-    for (const std::string_view name : LobbyPopups) {
+TEST_P(ScreenLayoutTest, NoScreenSqueezesATextOntoMoreLinesThanItsBoxHolds) {
+    EXPECT_THAT(SqueezedTexts(Object("LobbyView")), testing::IsEmpty());
+    for (const std::string_view name : Popups) {
         Engine::Popup* popup = Engine::Popup::Show(name);
         ASSERT_TRUE(popup) << name;
         WaitForPopup(name);
