@@ -13,6 +13,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -83,7 +84,8 @@ Address ParseUrl(std::string_view url) {
 
 } // namespace
 
-/// Lives until its last operation has ended. Apart from Post and Silence it belongs to the network thread.
+/// Lives until its last operation has ended. Apart from Post, Silence and ReaderRests it belongs to the network
+/// thread.
 class WebSocket::Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(Options options, Handlers handlers)
@@ -100,6 +102,8 @@ public:
         const std::scoped_lock lock(_handlersMutex);
         _silenced = true;
     }
+
+    std::size_t ReaderRests() const { return _readerRests; }
 
     void Connect(Reachability reachability, std::string trustedCa) {
         if (reachability == Reachability::NotReachable) {
@@ -246,17 +250,24 @@ private:
         const auto* bytes = static_cast<const std::uint8_t*>(_inbox.data().data());
         Tell(_handlers.message, std::vector(bytes, bytes + _inbox.size()));
         _inbox.clear();
-        AfterPause(_readerRest, &Connection::Read);
+        ReadNextMessage();
     }
 
     void OnPartRead(const std::size_t& count) {
         const bool last = _stream->is_message_done();
         Tell(_handlers.part, std::span<const std::uint8_t>(_part.data(), count), last);
         if (last) {
-            AfterPause(_readerRest, &Connection::Read);
+            ReadNextMessage();
         } else {
             Read();
         }
+    }
+
+    void ReadNextMessage() {
+        if (_options.pause != std::chrono::milliseconds::zero()) {
+            ++_readerRests;
+        }
+        AfterPause(_readerRest, &Connection::Read);
     }
 
     void Write() { _stream->async_write(asio::buffer(_outbox.front()), Then(&Connection::OnWritten)); }
@@ -347,6 +358,7 @@ private:
     boost::beast::flat_buffer _inbox;
     std::vector<std::uint8_t> _part;
     asio::steady_timer _readerRest{_context};
+    std::atomic<std::size_t> _readerRests = 0;
     std::deque<std::vector<std::uint8_t>> _outbox;
     asio::steady_timer _writerRest{_context};
     bool _writerRests = false;
@@ -370,6 +382,10 @@ void WebSocket::Send(std::vector<std::uint8_t> message) {
 
 void WebSocket::Ping(std::function<void(bool)> done) {
     _connection->Post(&Connection::Ping, std::move(done));
+}
+
+std::size_t WebSocket::ReaderRests() const {
+    return _connection->ReaderRests();
 }
 
 } // namespace Engine

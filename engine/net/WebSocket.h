@@ -56,6 +56,9 @@ public:
     /// `done` learns, like a handler, whether a pong came in time.
     void Ping(std::function<void(bool pong)> done);
 
+    /// How many times the reader has rested after a whole message, as Options::pause asks.
+    std::size_t ReaderRests() const;
+
 private:
     class Connection;
     std::shared_ptr<Connection> _connection;

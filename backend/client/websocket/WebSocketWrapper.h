@@ -3,7 +3,9 @@
 #include "backend/client/message/QuorinObject.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,8 @@ public:
     virtual void Disconnect() = 0;
     /// Sends one binary message, or drops it when not connected.
     virtual void SendRequest(Bytes bytes) = 0;
+    /// The same for a slice of an array, which it copies first, so that the caller may reuse the array at once.
+    virtual void SendRequest(std::span<const std::uint8_t> data) = 0;
     virtual void Ping(std::function<void(bool pong)> callback) = 0;
 
     std::function<void()> OnConnectionOpened;

@@ -116,6 +116,10 @@ void EngineWebSocketWrapper::SendRequest(Bytes bytes) {
     }
 }
 
+void EngineWebSocketWrapper::SendRequest(std::span<const std::uint8_t> data) {
+    SendRequest(Bytes(data.begin(), data.end()));
+}
+
 void EngineWebSocketWrapper::Ping(std::function<void(bool pong)> callback) {
     if (_open && !_traits.autoPing) {
         _webSocket->Ping(std::move(callback));

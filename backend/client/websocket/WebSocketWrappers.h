@@ -41,6 +41,7 @@ public:
     void Connect(const std::string& url) override;
     void Disconnect() override;
     void SendRequest(Bytes bytes) override;
+    void SendRequest(std::span<const std::uint8_t> data) override;
     void Ping(std::function<void(bool pong)> callback) override;
 
 protected:
@@ -61,6 +62,8 @@ protected:
 
     /// The length of the buffer that gathers a message read in parts.
     std::size_t MessageBufferSize() const { return _messageBuffer.Size(); }
+    /// How many times the current socket has rested after reading a whole message.
+    std::size_t ReceiveRests() const { return _webSocket ? _webSocket->ReaderRests() : 0; }
 
 private:
     void Raise(std::function<void()> event) const;
@@ -89,6 +92,7 @@ public:
     WebSocketClientWrapper(std::size_t receiveBufferSize, std::size_t messageBufferSize);
 
     using EngineWebSocketWrapper::MessageBufferSize;
+    using EngineWebSocketWrapper::ReceiveRests;
 };
 
 /// Pings by itself.

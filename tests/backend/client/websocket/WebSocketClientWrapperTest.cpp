@@ -6,7 +6,9 @@
 #include "server/backend/WebSocketListener.h"
 #include "server/site/Certificates.h"
 #include "tests/backend/client/BackendClientTest.h"
+#include "tests/backend/client/transport/WireBytes.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace Corvane::Quorin {
@@ -33,7 +35,7 @@ protected:
     WebSocketClientWrapperTest() {
         Engine::Settings::Set("net.trustedCa", _certificates.authority.string());
         _socket.OnConnectionOpened = [this] { _opened = true; };
-        _socket.OnConnectionClosed = [] {};
+        _socket.OnConnectionClosed = [this] { _closed = true; };
         _socket.ProcessMessage = [this](Bytes message) {
             _received.push_back(std::move(message));
             _receivedAt.push_back(Clock::now());
@@ -64,6 +66,7 @@ protected:
     LocalServer::WebSocketListener _server{_backend, 0, _certificates};
     WebSocketClientWrapper _socket{4096, 10240};
     bool _opened = false;
+    bool _closed = false;
     std::vector<Bytes> _received;
     std::vector<Clock::time_point> _receivedAt;
 };
@@ -106,8 +109,24 @@ TEST_F(WebSocketClientWrapperTest, GathersTheConsecutivePartsOfALongMessageInABu
     WaitForMessages(messages.size());
     EXPECT_THAT(_received, ElementsAreArray(messages));
     EXPECT_EQ(_socket.MessageBufferSize(), 30'000);
-    // One pause after the first message, none between the eight parts of the second.
-    EXPECT_LT(_receivedAt[1] - _receivedAt[0], 4 * WebSocketClientWrapper::MESSAGE_PAUSE);
+    // A rest after each message, none between the parts of the second.
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return _socket.ReceiveRests() >= messages.size(); }));
+    EXPECT_EQ(_socket.ReceiveRests(), messages.size());
+}
+
+TEST_F(WebSocketClientWrapperTest, SendsACopyOfOnlyTheSliceItIsGiven) {
+    std::atomic<bool> served = false;
+    _backend.Script("server.ping", [&](Call&) {
+        served = true;
+        return LocalServer::Backend::NoReply;
+    });
+    // The server closes the connection on a frame with a byte more or less, or with other bytes.
+    const Bytes request = Request();
+    Bytes array = Bytes{0xC1, 0xC1} + request + Bytes{0xC1};
+    _socket.SendRequest(std::span(array).subspan(2, request.size()));
+    std::ranges::fill(array, 0xC1);
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return served || _closed; }));
+    EXPECT_TRUE(served);
 }
 
 } // namespace

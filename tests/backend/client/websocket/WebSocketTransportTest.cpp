@@ -22,6 +22,7 @@ public:
         const std::scoped_lock lock(_mutex);
         _sent.push_back(std::move(bytes));
     }
+    void SendRequest(std::span<const std::uint8_t> data) override { SendRequest(Bytes(data.begin(), data.end())); }
     void Ping(std::function<void(bool)> callback) override {
         callback(answersPings);
         ++pings;
