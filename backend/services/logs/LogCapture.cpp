@@ -28,6 +28,11 @@ void Report(LogType type, const std::string& message) {
     DebugLogger::Log(type, "[LogReporter] " + message);
 }
 
+/// For a catch block.
+std::string CurrentError() {
+    return Engine::DescribeException(std::current_exception());
+}
+
 } // namespace
 
 /// Lines gather under a lock that is never held while logging. All file work happens on a strand, so a file is never
@@ -52,8 +57,13 @@ public:
 
     /// For any thread. Only the first call does anything.
     void StaticDispose() {
-        if (Detach()) {
+        if (!Detach()) {
+            return;
+        }
+        try {
             Post([this] { DeleteFile(); });
+        } catch (...) {
+            Report(LogType::Error, "Error in StaticDispose: " + CurrentError());
         }
     }
 
@@ -69,14 +79,19 @@ private:
     }
 
     void OnLogMessageReceived(const Engine::LogLine& line) {
-        const std::string record = GetLogRecordJson(UnixMilliseconds(), line) + '\n';
-        std::unique_lock lock(_mutex);
-        const bool flushWasDue = _unwritten.size() >= MIN_BYTES_TO_FLUSH;
-        _unwritten += record;
-        const bool flushIsDue = _unwritten.size() >= MIN_BYTES_TO_FLUSH;
-        lock.unlock();
-        if (flushIsDue && !flushWasDue) {
-            Post([this] { Flush(); });
+        // What escapes here would reach whoever logged.
+        try {
+            const std::string record = GetLogRecordJson(UnixMilliseconds(), line) + '\n';
+            std::unique_lock lock(_mutex);
+            const bool flushWasDue = _unwritten.size() >= MIN_BYTES_TO_FLUSH;
+            _unwritten += record;
+            const bool flushIsDue = _unwritten.size() >= MIN_BYTES_TO_FLUSH;
+            lock.unlock();
+            if (flushIsDue && !flushWasDue) {
+                Post([this] { Flush(); });
+            }
+        } catch (...) {
+            Fail("Error in ProcessLogMessageAsync: " + CurrentError());
         }
     }
 
@@ -100,16 +115,20 @@ private:
         if (!_canWrite) {
             return;
         }
-        std::error_code error;
-        if (std::filesystem::create_directories(_folder, error); error) {
-            Fail(fmt::format("Failed to create cache directory: {}: {}", _folder.string(), error.message()));
-            return;
+        try {
+            std::error_code error;
+            if (std::filesystem::create_directories(_folder, error); error) {
+                Fail(fmt::format("Failed to create cache directory: {}: {}", _folder.string(), error.message()));
+                return;
+            }
+            // Never the name of the file before, which is about to be uploaded.
+            _fileTime = std::max(UnixMilliseconds(), _fileTime + 1);
+            _filePath = _folder / fmt::format("log{}.txt", _fileTime);
+            std::filesystem::remove(_filePath, error);
+            OpenNewFile();
+        } catch (...) {
+            Fail("Unexpected error in CreateNewFile: " + CurrentError());
         }
-        // Never the name of the file before, which is about to be uploaded.
-        _fileTime = std::max(UnixMilliseconds(), _fileTime + 1);
-        _filePath = _folder / fmt::format("log{}.txt", _fileTime);
-        std::filesystem::remove(_filePath, error);
-        OpenNewFile();
     }
 
     void OpenNewFile() {

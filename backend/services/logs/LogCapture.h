@@ -9,8 +9,8 @@
 
 namespace Corvane::Quorin {
 
-/// Copies every line of the engine's log into a temporary file, from its first use until it is disposed or a write
-/// fails. The process has one. For the main thread; the file is written on the pool.
+/// Copies every line of the engine's log into a temporary file, from its first use until it is disposed or fails. The
+/// process has one. For the main thread; the file is written on the pool.
 class LogCapture final : public Engine::Owner {
 public:
     static LogCapture& Instance();

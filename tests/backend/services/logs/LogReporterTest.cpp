@@ -3,13 +3,16 @@
 #include "backend/services/logs/LogRecord.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Folders.h"
+#include "engine/storage/WriteGate.h"
 #include "tests/backend/services/ScriptedHttp.h"
+#include "tests/backend/services/logs/FailingAllocation.h"
 #include "tests/support/EngineTest.h"
 
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include <atomic>
 #include <iostream>
 #include <thread>
 
@@ -135,6 +138,28 @@ TEST_F(LogReporterTest, AFullDiskEndsTheCaptureWithOneError) {
     EXPECT_TRUE(NoFileIsLeft());
 }
 
+TEST_F(LogReporterTest, ALineWithoutMemoryForItsRecordEndsTheCaptureAndNotTheWriter) {
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return Logged().Contains("New temp log file created"); }));
+    // Each of these characters takes six in the record, so that only the record needs this much.
+    const std::string line(1 << 20, '\x01');
+    Testing::FailNextAllocation(3 * line.size());
+    EXPECT_NO_THROW(Engine::Log::Write(Engine::LogType::Log, line));
+    EXPECT_THAT(Logged().Errors(), ElementsAre("[LogReporter] Error in ProcessLogMessageAsync: std::bad_alloc"));
+    Engine::Log::Info("#1");
+    EXPECT_FALSE(Upload());
+    EXPECT_TRUE(NoFileIsLeft());
+}
+
+TEST_F(LogReporterTest, DisposingWithoutMemoryToSpareStillEndsTheCapture) {
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return Logged().Contains("New temp log file created"); }));
+    LogReporter& reporter = _context->LogReporter();
+    Testing::FailNextAllocation();
+    EXPECT_NO_THROW(reporter.Dispose());
+    EXPECT_THAT(Logged().Errors(), ElementsAre("[LogReporter] Error in StaticDispose: std::bad_alloc"));
+    Engine::Log::Info("#1");
+    EXPECT_FALSE(Upload());
+}
+
 using LogCaptureTest = Testing::EngineTest;
 
 // Root may make a file in any folder whatever its mode, but not in sysfs, which refuses it with EACCES where it is
@@ -180,12 +205,23 @@ TEST_F(LogCaptureTest, AFileThatCannotBeMadeEndsTheCaptureWithTheCause) {
         std::string start;
         std::string end;
     };
+    // The file is made on the capture's own thread, where only the write gate reaches. Once the file is open, the
+    // capture goes on to report it.
+    const auto failTheReportOfTheFile = [&] {
+        Engine::WriteGate::Set([armed = std::make_shared<std::atomic<bool>>(true)](const fs::path& written) {
+            if (written.parent_path() == Engine::Folders::Temporary() && armed->exchange(false)) {
+                Testing::FailNextAllocation();
+            }
+            return true;
+        });
+    };
     const Case cases[] = {
         {[&] { Engine::Files::Replace(folder, ""); },
          "[LogReporter] Failed to create cache directory: " + folder.string(), ": Not a directory"},
         {[&] { MakeForbidden(folder); }, "[LogReporter] Access denied when creating log file: " + file,
          ".txt: Permission denied"},
         {fillTheNextNames, "[LogReporter] IO Error creating log file: " + file, ".txt: Is a directory"},
+        {failTheReportOfTheFile, "[LogReporter] Unexpected error in CreateNewFile: ", "std::bad_alloc"},
     };
     for (const auto& [arrange, start, end] : cases) {
         if (end.ends_with("Permission denied") && !CanForbid()) {
@@ -199,7 +235,11 @@ TEST_F(LogCaptureTest, AFileThatCannotBeMadeEndsTheCaptureWithTheCause) {
         Engine::Log::Info("{}", std::string(5000, 'x'));
         RunFor(1s);
         EXPECT_THAT(Logged().Errors(), ElementsAre(testing::AllOf(StartsWith(start), EndsWith(end))));
+        const auto finished = LogCapture::Instance().SwitchFile();
+        ASSERT_TRUE(RunInRealTimeUntil([&] { return finished.IsReady(); }));
+        EXPECT_EQ(finished.Get(), std::nullopt) << "the capture has ended";
 
+        SetDiskFull(false); // Which also takes away a gate of the test's own.
         Restart();
         fs::remove_all(folder);
         Logged().Clear();
