@@ -95,7 +95,9 @@ void QuorinApiUserAttribute<T>::DoSetValue(T val, SetCallback callback) {
 
 template <class T>
 void QuorinApiUserAttribute<T>::AddSetRequest(SetCallback callback) {
-    _unheld = false;
+    // Only an accepted write clears the mark: a dropped one never answers, and a refused one leaves the server without
+    // the value all the same. A refusal sends nothing by itself: the value goes again with the next write, so a server
+    // that refuses gets no more requests than the app writes.
     auto noteOutcome =
         this->Guard([this](const std::string& errorCode) { _unheld = errorCode != QuorinErrorCodes::Ok; });
     _syncronizer->AddSetRequest(

@@ -266,6 +266,8 @@ TEST_F(NetworkOnAServerOfHeldValuesTest, AWinWhoseWriteWasRefusedReachesTheServe
     ASSERT_TRUE(WaitUntilInStep());
     WinLevel(1);
     ASSERT_TRUE(RunInRealTimeUntil([&] { return _refusedWithTheValue == 4; })) << "the write and its three retries";
+    RunFor(3s);
+    EXPECT_EQ(_refusedWithTheValue, 4) << "a refused write waits for the next one";
     const int user = Network::Instance().UserId();
     EXPECT_FALSE(_server.GetAttributes().Held(user).contains("lastOpenedLevel"));
 
