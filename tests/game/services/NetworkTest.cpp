@@ -279,6 +279,26 @@ TEST_F(NetworkOnAServerOfHeldValuesTest, AWinWhoseWriteWasRefusedReachesTheServe
     EXPECT_TRUE(ServerGets("softCurrencyCount", 50));
 }
 
+TEST_F(NetworkOnAServerOfHeldValuesTest, ANewPlayersEmptyStoryListsGoAsEmptyListsAndNothingGoesAsNull) {
+    LaunchNewPlayerOnline();
+    ASSERT_TRUE(WaitUntilInStep());
+    const int user = Network::Instance().UserId();
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return _server.GetAttributes().Held(user).contains("premiumProgress"); }));
+
+    std::vector<Json> written = Backend().Requests("attr.set");
+    for (const Json& batch : Backend().Requests("attr.setMulti")) {
+        std::ranges::copy(batch["data"], std::back_inserter(written));
+    }
+    for (const char* list : {"premiumCompleted", "premiumProgress"}) {
+        EXPECT_TRUE(std::ranges::any_of(written, [&](const Json& item) {
+            return item["key"] == list && item["val"] == Json::array();
+        })) << list;
+    }
+    for (const Json& item : written) {
+        EXPECT_FALSE(item["val"].is_null()) << item.dump();
+    }
+}
+
 TEST_F(NetworkOnAServerOfHeldValuesTest, WhatWasWonOfflineBeforeTheRegistrationReachesTheServer) {
     Launch();
     WinLevel(1);

@@ -131,6 +131,20 @@ TEST_F(UserAttributesTest, AValueTheServerMayLackGoesWithEachWriteUntilOneIsAcce
     EXPECT_THAT(SentAfterWindow(), IsEmpty());
 }
 
+TEST_F(UserAttributesTest, AListGoesAsItsElementsAndAnAbsentOneNotAtAll) {
+    ReceiveProfile(R"({"key":"premiumProgress","val":[1,2]})");
+    _attributes.premiumCompleted.SetValue(std::nullopt, Note("absent"));
+    _attributes.premiumProgress.SetValue(std::nullopt, Note("emptied"));
+    EXPECT_THAT(SentAfterWindow(), IsEmpty());
+    EXPECT_THAT(_answers, ElementsAre("absent invalidData", "emptied invalidData"));
+
+    _attributes.premiumCompleted.SetValue(std::vector<int>());
+    _attributes.premiumProgress.SetValue(std::vector<int>());
+    EXPECT_THAT(SentAfterWindow(),
+                ElementsAre(R"(attr.setMulti {"data":[{"key":"premiumCompleted","val":[],"action":"set"},)"
+                            R"({"key":"premiumProgress","val":[],"action":"set"}]})"));
+}
+
 TEST_F(UserAttributesTest, AChangeFromTheServerIsAnnouncedAndEchoedIfWritable) {
     std::vector<std::pair<int, int>> changes;
     const auto note = [&](int old, int value) { changes.emplace_back(old, value); };
