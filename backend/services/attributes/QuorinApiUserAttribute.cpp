@@ -19,6 +19,17 @@ bool AreEqual(const AttributeList& first, const AttributeList& second) {
     return first.value_or(std::vector<int>()) == second.value_or(std::vector<int>());
 }
 
+/// Whether the value has a form on the wire. An absent list has none: it would go as null, which a server may refuse
+/// along with the whole batch.
+template <class T>
+bool CanBeSent(const T& /*value*/) {
+    return true;
+}
+
+bool CanBeSent(const AttributeList& list) {
+    return list.has_value();
+}
+
 template <class T>
 T ConvertValue(const QuorinValue& value) {
     if constexpr (std::same_as<T, AttributeList>) {
@@ -85,6 +96,8 @@ void QuorinApiUserAttribute<T>::DoSetValue(T val, SetCallback callback) {
         if (!isFirst) {
             this->RaiseValueChangedEvent(old);
         }
+    } else if (_unheld && !CanBeSent(this->_value)) {
+        this->_value = std::move(val); // The empty list that equals the absent one held, and can go out.
     }
     if ((!isFirst && differs) || _unheld) {
         AddSetRequest(std::move(callback));
@@ -95,17 +108,23 @@ void QuorinApiUserAttribute<T>::DoSetValue(T val, SetCallback callback) {
 
 template <class T>
 void QuorinApiUserAttribute<T>::AddSetRequest(SetCallback callback) {
-    _unheld = false;
+    // Only an accepted write clears the mark: a dropped one never answers, and a refused one leaves the server without
+    // the value all the same. A refusal sends nothing by itself: the value goes again with the next write, so a server
+    // that refuses gets no more requests than the app writes.
     auto noteOutcome =
         this->Guard([this](const std::string& errorCode) { _unheld = errorCode != QuorinErrorCodes::Ok; });
-    _syncronizer->AddSetRequest(
-        this->_quorinApi, this->Key(), this->_value,
-        [noteOutcome, callback = std::move(callback)](const auto& errorCode, const auto& key, const auto& val) mutable {
-            noteOutcome(errorCode);
-            if (callback) {
-                callback(errorCode, key, val);
-            }
-        });
+    SetCallback answer = [noteOutcome, callback = std::move(callback)](const auto& errorCode, const auto& key,
+                                                                       const auto& val) mutable {
+        noteOutcome(errorCode);
+        if (callback) {
+            callback(errorCode, key, val);
+        }
+    };
+    if (CanBeSent(this->_value)) {
+        _syncronizer->AddSetRequest(this->_quorinApi, this->Key(), this->_value, std::move(answer));
+    } else {
+        answer(QuorinErrorCodes::InvalidData, this->Key(), this->_value);
+    }
 }
 
 template class QuorinApiReadOnlyUserAttribute<int>;

@@ -43,7 +43,8 @@ protected:
 /// An attribute whose changes go to the server, gathered by QuorinApiUserAttributeSyncronizer. Its first value is only
 /// stored, since that normally is the server's own; a callback given with it gets "notInitialized". Setting the value
 /// it holds sends nothing. After a failed write, or a profile that left the attribute out, the server may lack the
-/// value, so the next one is sent whatever it is.
+/// value, so each later one is sent whatever it is, until the server accepts one. An absent list is never sent: its
+/// callback gets "invalidData".
 template <class T>
 class QuorinApiUserAttribute final : public QuorinApiReadOnlyUserAttribute<T> {
 public:

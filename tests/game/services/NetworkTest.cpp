@@ -266,6 +266,8 @@ TEST_F(NetworkOnAServerOfHeldValuesTest, AWinWhoseWriteWasRefusedReachesTheServe
     ASSERT_TRUE(WaitUntilInStep());
     WinLevel(1);
     ASSERT_TRUE(RunInRealTimeUntil([&] { return _refusedWithTheValue == 4; })) << "the write and its three retries";
+    RunFor(3s);
+    EXPECT_EQ(_refusedWithTheValue, 4) << "a refused write waits for the next one";
     const int user = Network::Instance().UserId();
     EXPECT_FALSE(_server.GetAttributes().Held(user).contains("lastOpenedLevel"));
 
@@ -275,6 +277,26 @@ TEST_F(NetworkOnAServerOfHeldValuesTest, AWinWhoseWriteWasRefusedReachesTheServe
     ASSERT_EQ(GameState::Instance().LastOpenedLevel(), 2);
     EXPECT_TRUE(ServerGets("lastOpenedLevel", 2));
     EXPECT_TRUE(ServerGets("softCurrencyCount", 50));
+}
+
+TEST_F(NetworkOnAServerOfHeldValuesTest, ANewPlayersEmptyStoryListsGoAsEmptyListsAndNothingGoesAsNull) {
+    LaunchNewPlayerOnline();
+    ASSERT_TRUE(WaitUntilInStep());
+    const int user = Network::Instance().UserId();
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return _server.GetAttributes().Held(user).contains("premiumProgress"); }));
+
+    std::vector<Json> written = Backend().Requests("attr.set");
+    for (const Json& batch : Backend().Requests("attr.setMulti")) {
+        std::ranges::copy(batch["data"], std::back_inserter(written));
+    }
+    for (const char* list : {"premiumCompleted", "premiumProgress"}) {
+        EXPECT_TRUE(std::ranges::any_of(written, [&](const Json& item) {
+            return item["key"] == list && item["val"] == Json::array();
+        })) << list;
+    }
+    for (const Json& item : written) {
+        EXPECT_FALSE(item["val"].is_null()) << item.dump();
+    }
 }
 
 TEST_F(NetworkOnAServerOfHeldValuesTest, WhatWasWonOfflineBeforeTheRegistrationReachesTheServer) {

@@ -109,6 +109,42 @@ TEST_F(UserAttributesTest, WhatTheProfileLeavesOutIsSentUntilTheServerHasIt) {
     EXPECT_THAT(SentAfterWindow(), IsEmpty());
 }
 
+TEST_F(UserAttributesTest, AValueTheServerMayLackGoesWithEachWriteUntilOneIsAccepted) {
+    ReceiveProfile(R"({"key":"lastOpenedLevel","val":1})");
+    const std::string write = R"(attr.set {"key":"softCurrencyCount","val":0})";
+    _attributes.softCurrencyCount.SetValue(0);
+    _attributes.Dispose();
+    _attributes.softCurrencyCount.SetValue(0);
+    EXPECT_THAT(SentAfterWindow(), ElementsAre(write)) << "a dropped write leaves the mark";
+
+    Reply("busy");
+    EXPECT_THAT(SentAfterWindow(), IsEmpty()) << "a refused write is not sent again by itself";
+    EXPECT_THAT(SentAfterWindow(), IsEmpty());
+    _attributes.softCurrencyCount.SetValue(0);
+    _attributes.softCurrencyCount.SetValue(0);
+    EXPECT_THAT(SentAfterWindow(), ElementsAre(write));
+    _attributes.softCurrencyCount.SetValue(0);
+    EXPECT_THAT(SentAfterWindow(), ElementsAre(write)) << "nothing has been accepted yet";
+
+    Reply("ok");
+    _attributes.softCurrencyCount.SetValue(0);
+    EXPECT_THAT(SentAfterWindow(), IsEmpty());
+}
+
+TEST_F(UserAttributesTest, AListGoesAsItsElementsAndAnAbsentOneNotAtAll) {
+    ReceiveProfile(R"({"key":"premiumProgress","val":[1,2]})");
+    _attributes.premiumCompleted.SetValue(std::nullopt, Note("absent"));
+    _attributes.premiumProgress.SetValue(std::nullopt, Note("emptied"));
+    EXPECT_THAT(SentAfterWindow(), IsEmpty());
+    EXPECT_THAT(_answers, ElementsAre("absent invalidData", "emptied invalidData"));
+
+    _attributes.premiumCompleted.SetValue(std::vector<int>());
+    _attributes.premiumProgress.SetValue(std::vector<int>());
+    EXPECT_THAT(SentAfterWindow(),
+                ElementsAre(R"(attr.setMulti {"data":[{"key":"premiumCompleted","val":[],"action":"set"},)"
+                            R"({"key":"premiumProgress","val":[],"action":"set"}]})"));
+}
+
 TEST_F(UserAttributesTest, AChangeFromTheServerIsAnnouncedAndEchoedIfWritable) {
     std::vector<std::pair<int, int>> changes;
     const auto note = [&](int old, int value) { changes.emplace_back(old, value); };
