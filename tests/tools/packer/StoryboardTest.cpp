@@ -145,6 +145,16 @@ TEST_F(Storyboards, TheStoriesEpisodesFollowTheMainLineInTheTable) {
         stories(episodes);
         EXPECT_THAT([&] { Compile(Stage()); }, testing::ThrowsMessage<Engine::DataError>(testing::HasSubstr(message)));
     }
+    for (const auto& [controller, message] : {
+             std::pair("{}", "scenes/Main.json: PremiumStoryController: 'data' is missing"),
+             std::pair("[]", "scenes/Main.json: PremiumStoryController: 'data' is missing"),
+             std::pair(R"({"data": {"rewards": []}})",
+                       "scenes/Main.json: PremiumStoryController.data: 'levels' is missing"),
+         }) {
+        _content["scenes/Main.json"] = fmt::format(
+            R"({{"objects": [{{"name": "Stories", "components": {{"PremiumStoryController": {}}}}}]}})", controller);
+        EXPECT_THAT([&] { Compile(Stage()); }, testing::ThrowsMessage<Engine::DataError>(testing::HasSubstr(message)));
+    }
 }
 
 TEST_F(Storyboards, ALevelThatCouldNotBePlayedIsRefusedWithItsLine) {
