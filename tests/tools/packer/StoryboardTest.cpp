@@ -106,7 +106,7 @@ TEST_F(Storyboards, ABubbleMustNotOutliveItsSpeakersStayOnStage) {
     }
 }
 
-TEST_F(Storyboards, AFailureThatTakesTheHeroOffTheScreenBringsHimBackBeforeItEnds) {
+TEST_F(Storyboards, AFailureThatTakesTheHeroOutOfSightBringsHimBackBeforeItEnds) {
     const auto heroAtFailEnd = [&](std::string_view wrong) {
         const std::string stage = fmt::format(
             "stage\n  danger\n    hero go -1\n  wrong 🐈\n    it fade 1\n    {}\n  correct 🦴\n    it fade 1\n", wrong);
@@ -122,9 +122,12 @@ TEST_F(Storyboards, AFailureThatTakesTheHeroOffTheScreenBringsHimBackBeforeItEnd
     EXPECT_NEAR(heroAtFailEnd("hero go left time=0.3"), -1, 0.01);
     EXPECT_NEAR(heroAtFailEnd("hero go right+9 time=0.3"), -1, 0.01);
     EXPECT_NEAR(heroAtFailEnd("hero go 1 -9 time=0.3"), -1, 0.01);
-    // On the screen, he stays where the failure left him.
+    // Faded out, swallowed or shrunk to a twinkle where he stood.
+    EXPECT_NEAR(heroAtFailEnd("hero go 1 time=0.3\n    hero fade 0"), -1, 0.01);
+    EXPECT_NEAR(heroAtFailEnd("hero go 1 time=0.3\n    hero size 0.05 time=0.3"), -1, 0.01);
+    // Seen, he stays where the failure left him.
     EXPECT_NEAR(heroAtFailEnd("hero go 1 time=0.3"), 1, 0.01);
-    EXPECT_NEAR(heroAtFailEnd("hero go 1 time=0.3\n    hero fade 0"), 1, 0.01);
+    EXPECT_NEAR(heroAtFailEnd("hero go 1 time=0.3\n    hero fade 0.5"), 1, 0.01);
 }
 
 TEST_F(Storyboards, TheStoriesEpisodesFollowTheMainLineInTheTable) {

@@ -191,11 +191,6 @@ bool Cast::IsInSight(const std::string& bone, float time) const {
            IsWithinSight(sighting->foot - PlaceOf(_rig, "camera", time).value_or(glm::vec2(0)), sighting->size);
 }
 
-bool Cast::IsOffScreen(const Actor& actor) const {
-    const glm::vec2 pictureSize = actor.kind == Actor::Kind::Hero ? HeroPictureSize : actor.pictureSize;
-    return !IsWithinSight(actor.place - _actors.at("camera").place, pictureSize * glm::abs(actor.stretch) * actor.zoom);
-}
-
 void Cast::Strike(const Pose& pose, const Span& span) {
     for (const auto& [bone, degrees] : pose.angles) {
         _rig.BoneNamed(bone).rotate.Change(span, degrees);

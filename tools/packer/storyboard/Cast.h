@@ -105,9 +105,6 @@ public:
     /// Whether the actor whose first bone this was can be seen on every screen at that moment of the animation.
     bool IsInSight(const std::string& bone, float time) const;
 
-    /// Whether the actor stands beyond an edge of the narrowest screen, as the lines so far leave it.
-    bool IsOffScreen(const Actor& actor) const;
-
     void Strike(const Pose& pose, const Span& span);
     void ShowFace(const std::string& face, float time);
 

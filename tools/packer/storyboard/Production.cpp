@@ -118,14 +118,14 @@ std::string Production::ActBranch(const Block& choice, const std::string& kind, 
     return picture;
 }
 
-// The game holds the last frame of a failure before it cuts back to the choice: a hero who has been chased, carried or
-// flung off the screen comes back for another try, so that the stage is not left empty meanwhile. Gives when he is
-// back.
+// The game holds the last frame of a failure before it cuts back to the choice: a hero who has been chased, carried,
+// flung or swallowed out of sight comes back for another try, so that the stage is not left empty meanwhile. Gives
+// when he is back.
 float Production::ComeBack(const Line& choice, const Actor& atChoice) {
     // Just beyond the widest screen.
     constexpr float Wing = 4.3F;
     const Actor& hero = _cast.Hero();
-    if (!_cast.IsOffScreen(hero)) {
+    if (_cast.IsInSight(hero.bone, _time)) {
         return _time;
     }
     const float camera = _cast.Find("camera")->place.x;
