@@ -103,6 +103,7 @@ void Cast::Go(Actor& actor, std::optional<float> x, std::optional<float> y, cons
     }
     for (const std::string& name : actor.carried) {
         Actor& load = _actors.at(name);
+        load.placedBy = actor.placedBy;
         const glm::vec2 to = load.place + actor.place - from;
         Go(load, x ? std::optional(to.x) : x, y ? std::optional(to.y) : y, span);
     }

@@ -33,6 +33,10 @@ struct Actor {
     std::string holder; ///< The hero's bone that the prop hangs on, if any. Its place then counts from there.
     std::vector<std::string> carried;
 
+    std::string owner; ///< The actor who last held, carried or made the prop, if any.
+    float ownedSince = 0;
+    Line placedBy; ///< The storyboard's line that last put it where it is.
+
     /// The first of its four bones: for x; ".lift" for y and size; ".idle"; and ".spin" around its middle.
     std::string bone;
 

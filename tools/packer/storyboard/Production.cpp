@@ -45,6 +45,7 @@ Production::Production(int levelNumber, const Storyboard& storyboard, Library li
     }
     ActEnding(storyboard.ending);
     _director.CheckBubbles();
+    _director.CheckLeftovers();
 }
 
 void Production::ActStage(const Stage& stage) {
@@ -91,6 +92,7 @@ std::string Production::ActBranch(const Block& choice, const std::string& kind, 
     _director.Hush(_time - Gap);
     _cast.Restore(atChoice, _time - Gap);
     _rig.AddEvent(_time, "jump_" + kind);
+    const float start = _time;
 
     _time += Gap;
     _rig.AddEvent(_time, "Leave");
@@ -111,6 +113,7 @@ std::string Production::ActBranch(const Block& choice, const std::string& kind, 
     _rig.AddEvent(_time, "Level_event_end");
     if (kind == "fail") {
         _time = std::max(_time + VerdictTime, ComeBack(choice, atChoice.at("hero")));
+        _director.EndFailure(start, _time, atChoice);
     } else {
         Depart(choice);
     }
