@@ -106,7 +106,7 @@ TEST_F(Storyboards, ABubbleMustNotOutliveItsSpeakersStayOnStage) {
     }
 }
 
-TEST_F(Storyboards, AFailureThatTakesTheHeroOffTheScreenBringsHimBackBeforeItEnds) {
+TEST_F(Storyboards, AFailureThatTakesTheHeroOutOfSightBringsHimBackBeforeItEnds) {
     const auto heroAtFailEnd = [&](std::string_view wrong) {
         const std::string stage = fmt::format(
             "stage\n  danger\n    hero go -1\n  wrong 🐈\n    it fade 1\n    {}\n  correct 🦴\n    it fade 1\n", wrong);
@@ -122,9 +122,45 @@ TEST_F(Storyboards, AFailureThatTakesTheHeroOffTheScreenBringsHimBackBeforeItEnd
     EXPECT_NEAR(heroAtFailEnd("hero go left time=0.3"), -1, 0.01);
     EXPECT_NEAR(heroAtFailEnd("hero go right+9 time=0.3"), -1, 0.01);
     EXPECT_NEAR(heroAtFailEnd("hero go 1 -9 time=0.3"), -1, 0.01);
-    // On the screen, he stays where the failure left him.
+    // Faded out, swallowed or shrunk to a twinkle where he stood.
+    EXPECT_NEAR(heroAtFailEnd("hero go 1 time=0.3\n    hero fade 0"), -1, 0.01);
+    EXPECT_NEAR(heroAtFailEnd("hero go 1 time=0.3\n    hero size 0.05 time=0.3"), -1, 0.01);
+    // Seen, he stays where the failure left him.
     EXPECT_NEAR(heroAtFailEnd("hero go 1 time=0.3"), 1, 0.01);
-    EXPECT_NEAR(heroAtFailEnd("hero go 1 time=0.3\n    hero fade 0"), 1, 0.01);
+    EXPECT_NEAR(heroAtFailEnd("hero go 1 time=0.3\n    hero fade 0.5"), 1, 0.01);
+}
+
+TEST_F(Storyboards, AFailureMustNotLeaveAPropHangingInTheAirOnceItsHolderHasGone) {
+    const auto compile = [&](std::string_view wrong) {
+        Compile(fmt::format("move dizzy\n  prop stars$id 💫 $self.x 2\n"
+                            "stage\n  prop dog 🐕 2\n  danger\n    wait 0\n  wrong 🐈\n    {}\n  correct 🦴\n"
+                            "    it fade 1\n",
+                            wrong));
+    };
+    const std::string held = "it fade 1\n    it attach hand\n    it detach\n    it go 0.5 1.5 time=0.3";
+    for (const auto& [wrong, message] : std::initializer_list<std::pair<std::string, const char*>>{
+             {held + "\n    hero go left time=0.5",
+              "line 12: the 🐈 hangs in the air for [0-9.]+ s after 'hero' has gone"},
+             {held + "\n    hero fade 0\n    wait 0.2", "line 12: the 🐈 hangs"},
+             {"it fade 1\n    hero dizzy\n    hero go right time=0.3", "line 10: the 💫 hangs"},
+             {"it fade 1\n    it go 0.5 2\n    dog carry it\n    dog release\n    dog go right time=0.3",
+              "line 10: the 🐈 hangs in the air for [0-9.]+ s after 'dog' has gone"},
+         }) {
+        EXPECT_THAT([&] { compile(wrong); }, testing::ThrowsMessage<Engine::DataError>(testing::ContainsRegex(message)))
+            << wrong;
+    }
+    for (const std::string& wrong : std::initializer_list<std::string>{
+             // It falls, stays with its holder, is carried off, or hangs only for a moment.
+             held + "\n    hero go left time=0.5\n    it go y=0 time=0.3",
+             held,
+             "it fade 1\n    it attach hand\n    hero go left time=0.5",
+             "it fade 1\n    it go 0.5 2\n    dog carry it\n    dog go right time=0.3",
+             held + "\n    hero go left time=0.5\n    wait 1\n    it go y=0 time=0.3",
+             // Nobody had it.
+             "it fade 1\n    it go 0.5 1.5\n    hero go left time=0.5",
+         }) {
+        EXPECT_NO_THROW(compile(wrong)) << wrong;
+    }
 }
 
 TEST_F(Storyboards, TheStoriesEpisodesFollowTheMainLineInTheTable) {
@@ -143,6 +179,16 @@ TEST_F(Storyboards, TheStoriesEpisodesFollowTheMainLineInTheTable) {
     for (const auto& [episodes, message] :
          {std::pair("2, 5", "episode 5 has no storyboard"), std::pair("2, 3, 2", "episode 2 is there twice")}) {
         stories(episodes);
+        EXPECT_THAT([&] { Compile(Stage()); }, testing::ThrowsMessage<Engine::DataError>(testing::HasSubstr(message)));
+    }
+    for (const auto& [controller, message] : {
+             std::pair("{}", "scenes/Main.json: PremiumStoryController: 'data' is missing"),
+             std::pair("[]", "scenes/Main.json: PremiumStoryController: 'data' is missing"),
+             std::pair(R"({"data": {"rewards": []}})",
+                       "scenes/Main.json: PremiumStoryController.data: 'levels' is missing"),
+         }) {
+        _content["scenes/Main.json"] = fmt::format(
+            R"({{"objects": [{{"name": "Stories", "components": {{"PremiumStoryController": {}}}}}]}})", controller);
         EXPECT_THAT([&] { Compile(Stage()); }, testing::ThrowsMessage<Engine::DataError>(testing::HasSubstr(message)));
     }
 }

@@ -11,8 +11,17 @@ namespace Packer {
 namespace {
 
 constexpr float HeroHeight = 2.2F;
-constexpr float HeroWidth = 1.1F;
+constexpr glm::vec2 HeroPictureSize(1.1F, HeroHeight);
+// Below this opacity, or this height or width, nobody is seen.
 constexpr float Faded = 0.05F;
+constexpr float Smallest = 0.05F;
+
+/// Whether a picture of that size, with its foot at that place from the middle of the ground below the camera, lies
+/// at least in part within every screen.
+bool IsWithinSight(glm::vec2 foot, glm::vec2 size) {
+    return std::abs(foot.x) - size.x / 2 < Cast::SightHalfWidth && foot.y < Cast::SightTop &&
+           foot.y + size.y > Cast::SightBottom;
+}
 
 glm::vec2 MirrorOf(const Actor& actor) {
     return {actor.mirrored ? -1 : 1, 1};
@@ -94,6 +103,7 @@ void Cast::Go(Actor& actor, std::optional<float> x, std::optional<float> y, cons
     }
     for (const std::string& name : actor.carried) {
         Actor& load = _actors.at(name);
+        load.placedBy = actor.placedBy;
         const glm::vec2 to = load.place + actor.place - from;
         Go(load, x ? std::optional(to.x) : x, y ? std::optional(to.y) : y, span);
     }
@@ -143,9 +153,9 @@ void Cast::Rehang(Actor& prop, float time) {
     KeyIdle(prop, time);
 }
 
-bool Cast::IsInSight(const std::string& firstBone, float time) const {
+std::string Cast::CurrentBone(const std::string& firstBone, float time) const {
     std::string bone = firstBone;
-    for (auto next = _successors.find(bone); next != _successors.end();) {
+    for (auto next = _successors.find(bone); next != _successors.end(); next = _successors.find(bone)) {
         const auto current = std::ranges::find_if(next->second, [time](const Successor& successor) {
             return successor.span.start <= time && time < successor.span.End();
         });
@@ -153,34 +163,33 @@ bool Cast::IsInSight(const std::string& firstBone, float time) const {
             break;
         }
         bone = current->bone;
-        next = _successors.find(bone);
     }
-    const bool isHero = bone == "hero";
-    const Rig::Bone* lift = _rig.FindBone(bone + ".lift");
-    const auto feet = PlaceOf(_rig, bone, time);
-    if (!feet) {
-        return IsInSight("hero", time);
-    }
-    const Rig::Slot* slot = _rig.FindSlot(isHero ? "face" : bone);
-    if (!slot || slot->color.At(time).a < Faded || (!isHero && slot->attachment.At(time).empty())) {
-        return false;
-    }
-    const glm::vec2 scale = lift ? glm::abs(lift->scale.At(time)) : glm::vec2(1);
-    const glm::vec2 pictureSize =
-        isHero ? glm::vec2(HeroWidth, HeroHeight) : slot->pictures.at(slot->attachment.At(time));
-    const glm::vec2 size = pictureSize * scale;
-    const glm::vec2 seen = *feet + (lift ? lift->translate.At(time) : glm::vec2(0)) -
-                           PlaceOf(_rig, "camera", time).value_or(glm::vec2(0)) - glm::vec2(0, Ground);
-    return size.x > Faded && size.y > Faded && std::abs(seen.x) - size.x / 2 < SightHalfWidth && seen.y < SightTop &&
-           seen.y + size.y > SightBottom;
+    return bone;
 }
 
-bool Cast::IsOffScreen(const Actor& actor) const {
-    const glm::vec2 pictureSize =
-        actor.kind == Actor::Kind::Hero ? glm::vec2(HeroWidth, HeroHeight) : actor.pictureSize;
-    const glm::vec2 size = pictureSize * glm::abs(actor.stretch) * actor.zoom;
-    const glm::vec2 seen = actor.place - _actors.at("camera").place;
-    return std::abs(seen.x) - size.x / 2 > SightHalfWidth || seen.y > SightTop || seen.y + size.y < SightBottom;
+std::optional<Cast::Sighting> Cast::SightingOf(const std::string& firstBone, float time) const {
+    const std::string bone = CurrentBone(firstBone, time);
+    const auto feet = PlaceOf(_rig, bone, time);
+    if (!feet) {
+        return SightingOf("hero", time);
+    }
+    const bool isHero = bone == "hero";
+    const Rig::Slot* slot = _rig.FindSlot(isHero ? "face" : bone);
+    const std::string picture = isHero || !slot ? "" : slot->attachment.At(time);
+    if (!slot || slot->color.At(time).a < Faded || (!isHero && picture.empty())) {
+        return std::nullopt;
+    }
+    const Rig::Bone* lift = _rig.FindBone(bone + ".lift");
+    const glm::vec2 scale = lift ? glm::abs(lift->scale.At(time)) : glm::vec2(1);
+    return Sighting{.foot = *feet + (lift ? lift->translate.At(time) : glm::vec2(0)) - glm::vec2(0, Ground),
+                    .size = (isHero ? HeroPictureSize : slot->pictures.at(picture)) * scale,
+                    .opacity = slot->color.At(time).a};
+}
+
+bool Cast::IsInSight(const std::string& bone, float time) const {
+    const auto sighting = SightingOf(bone, time);
+    return sighting && sighting->size.x > Smallest && sighting->size.y > Smallest &&
+           IsWithinSight(sighting->foot - PlaceOf(_rig, "camera", time).value_or(glm::vec2(0)), sighting->size);
 }
 
 void Cast::Strike(const Pose& pose, const Span& span) {

@@ -33,6 +33,10 @@ struct Actor {
     std::string holder; ///< The hero's bone that the prop hangs on, if any. Its place then counts from there.
     std::vector<std::string> carried;
 
+    std::string owner; ///< The actor who last held, carried or made the prop, if any.
+    float ownedSince = 0;
+    Line placedBy; ///< The storyboard's line that last put it where it is.
+
     /// The first of its four bones: for x; ".lift" for y and size; ".idle"; and ".spin" around its middle.
     std::string bone;
 
@@ -91,17 +95,27 @@ public:
     /// Gives a prop new bones and a new slot, after a change of its holder or its order.
     void Rehang(Actor& prop, float time);
 
-    /// Whether the actor whose first bone this was can be seen on every screen at that moment of the animation, as
-    /// far as the rig has been keyed. A prop on the hero is seen where he is.
-    bool IsInSight(const std::string& bone, float time) const;
+    /// How an actor shows at a moment of the animation, as far as the rig has been keyed.
+    struct Sighting {
+        glm::vec2 foot; ///< From the middle of the ground, in the skeleton.
+        glm::vec2 size;
+        float opacity;
+    };
 
-    /// Whether the actor stands beyond an edge of the narrowest screen, as the lines so far leave it.
-    bool IsOffScreen(const Actor& actor) const;
+    /// Of the actor whose first bone this was; none while it is faded out or shows no picture. A prop on the hero
+    /// shows as he does.
+    std::optional<Sighting> SightingOf(const std::string& bone, float time) const;
+
+    /// Whether the actor whose first bone this was can be seen on every screen at that moment of the animation.
+    bool IsInSight(const std::string& bone, float time) const;
 
     void Strike(const Pose& pose, const Span& span);
     void ShowFace(const std::string& face, float time);
 
 private:
+    /// The bone that an actor whose first bone this was has at that moment, since a prop takes new ones when it is
+    /// hung elsewhere.
+    std::string CurrentBone(const std::string& firstBone, float time) const;
     void AddBones(const Actor& actor, const std::string& parent);
     void Hang(Actor& prop);
     float OriginOf(const Actor& actor) const;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace Packer {
 
@@ -137,7 +138,9 @@ float Director::ActMove(const Block& move, const Line& call, float start) {
     }
     try {
         ++_moveDepth;
+        const std::string caller = std::exchange(_self, call.words[0]);
         const float end = Act(lines, start);
+        _self = caller;
         --_moveDepth;
         return end;
     } catch (const Engine::DataError& error) {

@@ -42,6 +42,14 @@ public:
     /// line has been acted, since later lines may move the speaker or take the bubble away.
     void CheckBubbles() const;
 
+    /// Notes the props that someone has held, carried or made by the end of a failure, for CheckLeftovers. The actors
+    /// are those that the failure began with.
+    void EndFailure(float start, float end, const Cast::Actors& atStart);
+
+    /// Throws a DataError for a prop that a failure leaves still in the air, in the last frame that the game holds,
+    /// after whoever had it has left the stage. Call it once every line has been acted.
+    void CheckLeftovers() const;
+
     /// The content path of a picture, or the emoji itself.
     std::string PictureNamed(const std::string& word, const Line& line) const;
 
@@ -55,6 +63,16 @@ private:
         std::string speaker;
         std::string bone;
         float start;
+        Line line;
+    };
+
+    /// A prop that someone had in a failure, and for how long the failure goes on after that.
+    struct Leftover {
+        std::string bone;
+        std::string picture;
+        std::string owner;
+        std::string ownerBone;
+        Span span;
         Line line;
     };
 
@@ -102,7 +120,10 @@ private:
     const Library& _library;
     Extras _extras;
     std::vector<Speech> _speeches; ///< Of the actors who can be seen.
-    Line _scriptLine;              ///< The storyboard's line being acted, whatever move it unfolds into.
+    std::vector<Leftover> _leftovers;
+    std::map<std::string, std::string, std::less<>> _firstBones; ///< Of the props, by name, as last made.
+    std::string _self;                                           ///< The actor of the move being unfolded.
+    Line _scriptLine; ///< The storyboard's line being acted, whatever move it unfolds into.
     int _moveCount = 0;
     int _moveDepth = 0;
 };

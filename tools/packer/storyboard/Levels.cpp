@@ -30,6 +30,14 @@ std::map<int, std::string> FindStoryboards(const Engine::FileSet& content) {
     return files;
 }
 
+// A member that the stories controller cannot do without.
+const Engine::Json& Member(const Engine::Json& object, std::string_view key, std::string_view place) {
+    if (!object.is_object() || !object.contains(key)) {
+        throw Engine::DataError(StoriesFile, place, fmt::format("'{}' is missing", key));
+    }
+    return object[key];
+}
+
 // The bundle ids of the stories' episodes, story after story, as the game's stories controller has them.
 std::vector<int> FindEpisodes(const Engine::FileSet& content) {
     const auto main = content.find(StoriesFile);
@@ -41,7 +49,8 @@ std::vector<int> FindEpisodes(const Engine::FileSet& content) {
          Engine::ParseJson(main->second, StoriesFile).value("objects", Engine::Json::array())) {
         const Engine::Json* stories = object.contains("components") ? &object["components"] : nullptr;
         if (stories && stories->contains(StoriesPlace)) {
-            for (const Engine::Json& id : (*stories)[StoriesPlace]["data"]["levels"]) {
+            const Engine::Json& data = Member((*stories)[StoriesPlace], "data", StoriesPlace);
+            for (const Engine::Json& id : Member(data, "levels", fmt::format("{}.data", StoriesPlace))) {
                 episodes.push_back(id.get<int>());
             }
         }

@@ -45,6 +45,7 @@ Production::Production(int levelNumber, const Storyboard& storyboard, Library li
     }
     ActEnding(storyboard.ending);
     _director.CheckBubbles();
+    _director.CheckLeftovers();
 }
 
 void Production::ActStage(const Stage& stage) {
@@ -91,6 +92,7 @@ std::string Production::ActBranch(const Block& choice, const std::string& kind, 
     _director.Hush(_time - Gap);
     _cast.Restore(atChoice, _time - Gap);
     _rig.AddEvent(_time, "jump_" + kind);
+    const float start = _time;
 
     _time += Gap;
     _rig.AddEvent(_time, "Leave");
@@ -111,6 +113,7 @@ std::string Production::ActBranch(const Block& choice, const std::string& kind, 
     _rig.AddEvent(_time, "Level_event_end");
     if (kind == "fail") {
         _time = std::max(_time + VerdictTime, ComeBack(choice, atChoice.at("hero")));
+        _director.EndFailure(start, _time, atChoice);
     } else {
         Depart(choice);
     }
@@ -118,14 +121,14 @@ std::string Production::ActBranch(const Block& choice, const std::string& kind, 
     return picture;
 }
 
-// The game holds the last frame of a failure before it cuts back to the choice: a hero who has been chased, carried or
-// flung off the screen comes back for another try, so that the stage is not left empty meanwhile. Gives when he is
-// back.
+// The game holds the last frame of a failure before it cuts back to the choice: a hero who has been chased, carried,
+// flung or swallowed out of sight comes back for another try, so that the stage is not left empty meanwhile. Gives
+// when he is back.
 float Production::ComeBack(const Line& choice, const Actor& atChoice) {
     // Just beyond the widest screen.
     constexpr float Wing = 4.3F;
     const Actor& hero = _cast.Hero();
-    if (!_cast.IsOffScreen(hero)) {
+    if (_cast.IsInSight(hero.bone, _time)) {
         return _time;
     }
     const float camera = _cast.Find("camera")->place.x;

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 #include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -161,8 +162,17 @@ void Director::AddProp(const Line& line, std::optional<float> time, float stageS
     prop.idle = IdleMotionNamed(words.TakeOption("idle").value_or("none"), line);
     words.RejectRest();
 
+    // What a move makes, such as a puff or the stars of a dizzy head, belongs to whoever makes the move.
+    const Actor* maker = _moveDepth > 0 ? _cast.Find(_self) : nullptr;
+    if (maker && maker->kind != Actor::Kind::Viewpoint) {
+        prop.owner = _self;
+        prop.ownedSince = time.value_or(stageStart);
+    }
+    prop.placedBy = _moveDepth > 0 ? _scriptLine : line;
+
     // One that waits in the left wing would be seen from the stage before.
     _cast.AddProp(name, prop, prop.place.x < -HalfView ? time.value_or(stageStart) : time);
+    _firstBones[name] = _cast.Find(name)->bone;
     _cast.KeyIdle(*_cast.Find(name), time.value_or(stageStart));
 }
 
@@ -171,6 +181,7 @@ float Director::Go(Cue cue) {
     const auto x = OptionalNumber(cue.words.Take("x"), line);
     const auto y = OptionalNumber(cue.words.Take("y"), line);
     const Span span = TakeSpan(cue);
+    cue.actor.placedBy = _scriptLine;
     _cast.Go(cue.actor, x, y, span);
     return span.End();
 }
@@ -293,6 +304,9 @@ float Director::Attach(Cue cue) {
     RequireProp(cue.actor, line);
     const Mount& mount = Choose(Mounts, cue.words.TakeRequired("where"), line);
     cue.actor.holder = mount.bone;
+    cue.actor.owner = "hero";
+    cue.actor.ownedSince = cue.start;
+    cue.actor.placedBy = _scriptLine;
     cue.actor.order = mount.order;
     cue.actor.place = mount.offset + glm::vec2(TakeNumber(cue.words, "x", 0), TakeNumber(cue.words, "y", 0));
     _cast.Rehang(cue.actor, cue.start);
@@ -310,6 +324,7 @@ float Director::Detach(Cue cue) {
     prop.place = hero.place + fromFeet * glm::vec2(hero.Facing(), 1) * hero.zoom;
     prop.mirrored = prop.mirrored != hero.mirrored;
     prop.holder.clear();
+    prop.placedBy = _scriptLine;
     _cast.Rehang(prop, cue.start);
     return cue.start;
 }
@@ -321,6 +336,10 @@ float Director::Carry(Cue cue) {
         cue.words.Source().Fail("'" + name + "' must be another actor, who carries nothing and is not carried yet");
     }
     cue.actor.carried.push_back(name);
+    if (Actor& carried = *_cast.Find(name); carried.kind == Actor::Kind::Prop) {
+        carried.owner = cue.words.Source().words[0];
+        carried.ownedSince = cue.start;
+    }
     return cue.start;
 }
 
@@ -385,6 +404,55 @@ void Director::CheckBubbles() const {
         if (end - left > Grace) {
             speech.line.Fail(
                 fmt::format("the bubble shows for {:.1f} s after '{}' has left the stage", end - left, speech.speaker));
+        }
+    }
+}
+
+void Director::EndFailure(float start, float end, const Cast::Actors& atStart) {
+    // Bones as the failure began, or as they were made in it: the cast follows them from there to the ones that an
+    // actor takes later.
+    const auto boneOf = [&](const std::string& name) {
+        const auto found = atStart.find(name);
+        return found != atStart.end() ? found->second.bone : _firstBones.at(name);
+    };
+    for (const auto& [name, prop] : _cast.All()) {
+        if (prop.kind == Actor::Kind::Prop && _cast.Find(prop.owner)) {
+            const float since = std::max(start, prop.ownedSince);
+            _leftovers.push_back(
+                {boneOf(name), prop.picture, prop.owner, boneOf(prop.owner), {since, end - since}, prop.placedBy});
+        }
+    }
+}
+
+void Director::CheckLeftovers() const {
+    constexpr float Frame = 1.0F / 60;
+    // The game holds the last frame of a failure this long before it goes back to the choice.
+    constexpr float Hold = 1;
+    // Above the ground by more than this, a prop that rests is up in the air.
+    constexpr float Aloft = 0.3F;
+    const auto isSame = [](const Cast::Sighting& a, const Cast::Sighting& b) {
+        constexpr float Unmoved = 1e-4F;
+        return glm::all(glm::lessThan(glm::abs(a.foot - b.foot), glm::vec2(Unmoved))) &&
+               glm::all(glm::lessThan(glm::abs(a.size - b.size), glm::vec2(Unmoved))) &&
+               std::abs(a.opacity - b.opacity) < Unmoved;
+    };
+    for (const Leftover& prop : _leftovers) {
+        bool ownerGone = false;
+        float resting = 0;
+        std::optional<Cast::Sighting> before;
+        const auto frames = static_cast<int>(std::ceil(prop.span.length / Frame));
+        for (int frame = 0; frame <= frames; ++frame) {
+            const float time = std::min(prop.span.start + static_cast<float>(frame) * Frame, prop.span.End());
+            ownerGone = ownerGone || !_cast.IsInSight(prop.ownerBone, time);
+            const auto seen = _cast.SightingOf(prop.bone, time);
+            const bool hangs = ownerGone && seen && before && isSame(*seen, *before) && seen->foot.y > Aloft &&
+                               _cast.IsInSight(prop.bone, time);
+            resting = hangs ? resting + Frame : 0;
+            before = seen;
+        }
+        if (resting > 0) {
+            prop.line.Fail(fmt::format("the {} hangs in the air for {:.1f} s after '{}' has gone", prop.picture,
+                                       resting + Hold, prop.owner));
         }
     }
 }
