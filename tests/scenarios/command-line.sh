@@ -16,7 +16,12 @@ mkdir device && echo "the last run" >device/log.txt && echo "the run before" >de
 echo '{"device": }' >bad.json
 refused "bad.json: parse error at line 1, column 12" "$bin/lomberry2" --data-dir device --settings bad.json
 refused "absent.json: No such file" "$bin/lomberry2" --data-dir device --settings absent.json
-# Numbers that their readers would misread.
+# Bytes after the value, be they text or a NUL.
+printf '{"device": {}} x' >trailing.json
+refused "trailing.json: parse error at line 1, column 16" "$bin/lomberry2" --data-dir device --settings trailing.json
+printf '{"device": {}} \0garbage' >trailing.json
+refused "trailing.json: parse error at line 1, column 16" "$bin/lomberry2" --data-dir device --settings trailing.json
+# Values that their readers would misread.
 while IFS='|' read -r settings message; do
     echo "$settings" >number.json
     refused "number.json: $message" "$bin/lomberry2" --data-dir device --settings number.json
@@ -25,6 +30,9 @@ done <<'END'
 {"backend": {"dev": {"udpPort": 80.5}}}|backend.dev.udpPort: expected a whole number from 0 to 65535, found 80.5
 {"desktop": {"ads": {"rewardedSeconds": -1}}}|desktop.ads.rewardedSeconds: expected a number of at least 0, found -1
 {"desktop":{"store":{"subscriptionDays":0}}}|desktop.store.subscriptionDays: expected a whole number of at least 1, found 0
+{"desktop":{"store":{"prices":{"lomberry2_offer1":-7.99}}}}|desktop.store.prices.lomberry2_offer1: expected a number from 0 to 1000, found -7.99
+{"desktop":{"store":{"prices":{"lomberry2_offer0":1e9}}}}|desktop.store.prices.lomberry2_offer0: expected a number from 0 to 1000, found 1000000000.0
+{"net": {"trustedCa": "absent.pem"}}|net.trustedCa: expected a file that can be read, or "", found "absent.pem" (No such file or directory)
 END
 expect "the last log" "the last run" "$(cat device/log.txt)"
 expect "the log before it" "the run before" "$(cat device/log.1.txt)"
