@@ -26,8 +26,8 @@ Json ParseJson(std::string_view text, std::string_view file) {
         const std::string_view message = error.what(); // "[json.exception.<id>] <place and cause>"
         throw DataError(file, "", message.substr(message.find(' ') + 1));
     }
-    // The parser takes a NUL byte for the end of the text, as in a C string. One inside a value would have been an
-    // error, so this one follows the value, and the text goes on past its end like any other.
+    // The parser takes a NUL byte for the end of the text, as in a C string. One inside the value would have been an
+    // error, so this one follows it, and is refused as any other byte there is.
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
         const std::size_t lineStart = text.rfind('\n', nul) + 1; // 0 on the first line
         throw DataError(file, "",

@@ -100,7 +100,7 @@ struct Database::Connection {
         case SQLITE_NOTADB:
         case SQLITE_ERROR: return DatabaseError::Cause::Damaged;
         case SQLITE_FULL: return DatabaseError::Cause::DiskFull;
-        // Growing the shared-memory file of the journal fails so.
+        // A write that the system refuses for want of room, such as that of the journal's shared memory, comes so.
         case SQLITE_IOERR:
             return sqlite3_system_errno(handle) == ENOSPC ? DatabaseError::Cause::DiskFull
                                                           : DatabaseError::Cause::Other;
