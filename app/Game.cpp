@@ -16,13 +16,16 @@ Game::Game(const Options& options, std::shared_ptr<Engine::Clock> clock, std::op
                     .dataFolder = options.dataFolder,
                     .clock = std::move(clock),
                     .seed = seed,
-                    .offline = options.offline}) {
+                    .offline = options.offline,
+                    .settings = [&options] {
+                        LimitSettings();
+                        if (!options.settingsFile.empty()) {
+                            Engine::Settings::OverlayFile(options.settingsFile);
+                        }
+                    }}) {
     Engine::Log::SetVerboseConsole(options.verbose);
     Engine::Application::QuitOnSignals();
-    LimitSettings();
-    if (!options.settingsFile.empty()) {
-        Engine::Settings::OverlayFile(options.settingsFile);
-    } else if (!options.offline) {
+    if (options.settingsFile.empty() && !options.offline) {
         StartLocalServer();
     }
     if (options.window) {

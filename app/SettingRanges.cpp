@@ -1,26 +1,53 @@
 #include "app/SettingRanges.h"
 
 #include "engine/core/Settings.h"
+#include "engine/storage/Files.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace App {
 
+namespace {
+
+/// Empty stands for none. A file that is named but missing would only come to light as a failure of whatever uses it,
+/// with a cause that names no file.
+std::optional<std::string> ReadableFileOrNone(const Engine::Json& value) {
+    if (!value.is_string() || value.get<std::string>().empty()) {
+        return std::nullopt;
+    }
+    try {
+        Engine::Files::ReadOrThrow(value.get<std::string>());
+        return std::nullopt;
+    } catch (const std::system_error& error) {
+        return fmt::format(R"(expected a file that can be read, or "", found {} ({}))", value.dump(),
+                           error.code().message());
+    }
+}
+
+} // namespace
+
 void LimitSettings() {
-    using Range = Engine::Settings::Range;
+    using Engine::Settings::Within;
     // A port of 0 leaves KCP out, as an empty host does.
-    constexpr Range Port{.lowest = 0, .highest = 65535};
-    for (const auto& [key, range] : std::initializer_list<std::pair<std::string_view, Range>>{
-             {"backend.live.udpPort", Port},
-             {"backend.dev.udpPort", Port},
-             {"desktop.ads.interstitialSeconds", {.whole = false}},
-             {"desktop.ads.rewardedSeconds", {.whole = false}},
-             {"desktop.notifications.systemVersion", {.lowest = 1}},
-             {"desktop.store.trialDays", {}},
-             {"desktop.store.subscriptionDays", {.lowest = 1}},
+    const auto port = Within({.lowest = 0, .highest = 65535});
+    for (const auto& [key, check] : std::initializer_list<std::pair<std::string_view, Engine::Settings::Check>>{
+             {"backend.live.udpPort", port},
+             {"backend.dev.udpPort", port},
+             {"net.trustedCa", ReadableFileOrNone},
+             {"desktop.ads.interstitialSeconds", Within({.whole = false})},
+             {"desktop.ads.rewardedSeconds", Within({.whole = false})},
+             {"desktop.notifications.systemVersion", Within({.lowest = 1})},
+             {"desktop.store.trialDays", Within({})},
+             {"desktop.store.subscriptionDays", Within({.lowest = 1})},
+             // A price as stores allow them, which the confirm sheet can show.
+             {"desktop.store.prices.*", Within({.lowest = 0, .highest = 1000, .whole = false})},
          }) {
-        Engine::Settings::Limit(key, range);
+        Engine::Settings::Limit(key, check);
     }
 }
 

@@ -2,8 +2,9 @@
 
 namespace App {
 
-/// Tells the settings which numbers each numeric key of content/settings/ can take, so that a settings file giving
-/// one that its reader would misread is refused at the start.
+/// Tells the settings which values each key of content/settings/ that needs more than a type can take, such as the
+/// numbers of a port or a file that must be there, so that a settings file giving one that its reader would misread
+/// is refused at the start.
 void LimitSettings();
 
 } // namespace App

@@ -8,12 +8,14 @@
 #include "engine/core/Settings.h"
 #include "engine/core/ThreadPool.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Database.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/Prefs.h"
 
 #include <atomic>
 #include <csignal>
+#include <system_error>
 
 namespace Engine {
 
@@ -39,11 +41,25 @@ Application::Application(ApplicationOptions options)
     MainThread::RunPosted();
     Global<Scheduler>();
 
-    Log::OpenFile(Folders::Persistent() / "log.txt");
+    // A start that cannot go on must leave the last run's log as it was, so the log turns over only once the settings
+    // and the prefs are in hand.
+    Log::KeepForFile();
     for (const auto& file : Files::List(Folders::Packed() / "settings")) {
         Settings::OverlayFile(file);
     }
-    Prefs::Open(Folders::Persistent() / "prefs.db");
+    if (options.settings) {
+        options.settings();
+    }
+    try {
+        Prefs::Open(Folders::Persistent() / "prefs.db");
+    } catch (const DatabaseError& error) {
+        if (!error.IsDiskFull()) {
+            throw;
+        }
+        throw std::system_error(std::make_error_code(std::errc::no_space_on_device),
+                                options.dataFolder.string() + ": cannot write to the data folder");
+    }
+    Log::OpenFile(Folders::Persistent() / "log.txt");
     World::Get();
 }
 

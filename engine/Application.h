@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,10 +19,13 @@ struct ApplicationOptions {
     std::shared_ptr<Clock> clock;       ///< Null for the device's.
     std::optional<std::uint64_t> seed;
     bool offline = false;
+    /// Lays the program's own settings over the packed ones, and may throw to refuse them. It runs before anything in
+    /// the data folder changes.
+    std::function<void()> settings;
 };
 
-/// The engine from start to quit; a process has one at a time. Starting claims the data folder, opens the log and the
-/// prefs and reads the default settings, or throws an error fit to show. The destructor quits in good order.
+/// The engine from start to quit; a process has one at a time. Starting claims the data folder, reads the settings,
+/// opens the prefs and the log, or throws an error fit to show. The destructor quits in good order.
 class Application {
 public:
     explicit Application(ApplicationOptions options);

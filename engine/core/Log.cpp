@@ -14,23 +14,33 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 namespace Engine {
 
 namespace {
 
 constexpr std::size_t LargestFile = 4 << 20;
+constexpr std::size_t MostKeptLines = 1000;
 
 using Listeners = std::map<int, std::function<void(const LogLine&)>>;
 
 // Not a Global: the log is there before the application, and after it.
 struct Outputs {
+    struct KeptLine {
+        spdlog::log_clock::time_point time;
+        spdlog::level::level_enum level;
+        std::string text;
+    };
+
     Outputs() { console.set_pattern("%^%v%$"); }
 
     std::mutex mutex;
     spdlog::logger console{"console", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()};
     std::unique_ptr<spdlog::logger> file;
     std::filesystem::path filePath;
+    std::optional<std::vector<KeptLine>> kept;
     Listeners listeners;
     int lastListenerId = 0;
     std::map<LogType, bool> stackTraces{{LogType::Error, true}, {LogType::Exception, true}};
@@ -85,6 +95,8 @@ void Log::Write(LogType type, std::string_view text) {
     outputs.console.log(LevelOf(type), text);
     if (outputs.file && WriteGate::Allows(outputs.filePath)) {
         outputs.file->log(LevelOf(type), text);
+    } else if (outputs.kept && outputs.kept->size() < MostKeptLines) {
+        outputs.kept->push_back({spdlog::log_clock::now(), LevelOf(type), std::string(text)});
     }
     const Listeners listeners = outputs.listeners;
     lock.unlock();
@@ -135,25 +147,46 @@ void Log::SetVerboseConsole(bool verbose) {
     GetOutputs().console.set_level(verbose ? spdlog::level::info : spdlog::level::warn);
 }
 
-void Log::OpenFile(const std::filesystem::path& path) {
-    try {
-        auto file = std::make_unique<spdlog::logger>(
-            "file", std::make_shared<spdlog::sinks::rotating_file_sink_st>(path.string(), LargestFile, 1, true));
-        file->set_pattern("%T.%e %L %v");
-        file->flush_on(spdlog::level::info);
-        file->set_error_handler([](const std::string&) {}); // A full disk must not flood the console.
+void Log::KeepForFile() {
+    const std::lock_guard lock(GetOutputs().mutex);
+    GetOutputs().kept.emplace();
+}
 
-        const std::lock_guard lock(GetOutputs().mutex);
-        GetOutputs().file = std::move(file);
-        GetOutputs().filePath = path;
+void Log::OpenFile(const std::filesystem::path& path) {
+    Outputs& outputs = GetOutputs();
+    std::unique_ptr<spdlog::logger> file;
+    try {
+        file = std::make_unique<spdlog::logger>(
+            "file", std::make_shared<spdlog::sinks::rotating_file_sink_st>(path.string(), LargestFile, 1, true));
     } catch (const spdlog::spdlog_ex& error) {
+        {
+            const std::lock_guard lock(outputs.mutex);
+            outputs.kept.reset();
+        }
         Warning("[Log] No log file: {}", error.what());
+        return;
     }
+    file->set_pattern("%T.%e %L %v");
+    file->flush_on(spdlog::level::info);
+    file->set_error_handler([](const std::string&) {}); // A full disk must not flood the console.
+
+    const std::lock_guard lock(outputs.mutex);
+    if (outputs.kept) {
+        for (const Outputs::KeptLine& line : *outputs.kept) {
+            if (WriteGate::Allows(path)) {
+                file->log(line.time, {}, line.level, line.text);
+            }
+        }
+        outputs.kept.reset();
+    }
+    outputs.file = std::move(file);
+    outputs.filePath = path;
 }
 
 void Log::CloseFile() {
     const std::lock_guard lock(GetOutputs().mutex);
     GetOutputs().file.reset();
+    GetOutputs().kept.reset();
 }
 
 } // namespace Engine

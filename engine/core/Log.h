@@ -73,8 +73,15 @@ void SetStackTraces(LogType type, bool enabled);
 /// Whether the console shows plain lines too, or only warnings and errors. The file gets all.
 void SetVerboseConsole(bool verbose);
 
-/// Starts a fresh log file, keeping the previous one beside it. A file that cannot be written is done without.
+/// Keeps the lines written from now on for the file that OpenFile starts, so that a start can make sure that it can go
+/// on before it turns the last run's log over.
+void KeepForFile();
+
+/// Starts a fresh log file, keeping the previous one beside it, and writes the kept lines into it first. A file that
+/// cannot be written is done without.
 void OpenFile(const std::filesystem::path& path);
+
+/// Also forgets the kept lines.
 void CloseFile();
 
 } // namespace Log

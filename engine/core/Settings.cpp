@@ -18,7 +18,7 @@ namespace {
 struct State {
     std::mutex mutex;
     Json values = Json::object();
-    std::map<std::string, Range, std::less<>> ranges;
+    std::map<std::string, Check, std::less<>> checks;
 };
 
 /// What is wrong with the number for the range, if anything.
@@ -34,12 +34,20 @@ std::optional<std::string> Refusal(const Json& number, const Range& range) {
     return std::nullopt;
 }
 
+const Check* CheckOf(const State& state, const std::string& key) {
+    auto found = state.checks.find(key);
+    if (const std::size_t dot = key.rfind('.'); found == state.checks.end() && dot != std::string::npos) {
+        found = state.checks.find(key.substr(0, dot) + ".*");
+    }
+    return found == state.checks.end() ? nullptr : &found->second;
+}
+
 void Merge(State& state, Json& base, const Json& over, std::string_view source, const std::string& key) {
     if (!base.is_null() && std::string_view(base.type_name()) != over.type_name()) {
         throw DataError(source, key, fmt::format("expected {}, found {}", base.type_name(), over.type_name()));
     }
-    if (const auto range = state.ranges.find(key); range != state.ranges.end() && over.is_number()) {
-        if (const auto refusal = Refusal(over, range->second)) {
+    if (const Check* check = CheckOf(state, key)) {
+        if (const auto refusal = (*check)(over)) {
             throw DataError(source, key, *refusal);
         }
     }
@@ -98,10 +106,18 @@ void Set(std::string_view key, const Json& value) {
     *place = value;
 }
 
-void Limit(std::string_view key, Range range) {
+Check Within(Range range) {
+    return [range](const Json& value) { return value.is_number() ? Refusal(value, range) : std::nullopt; };
+}
+
+void Limit(std::string_view key, Check check) {
     State& state = Global<State>();
     const std::lock_guard lock(state.mutex);
-    state.ranges.insert_or_assign(std::string(key), range);
+    state.checks.insert_or_assign(std::string(key), std::move(check));
+}
+
+void Limit(std::string_view key, Range range) {
+    Limit(key, Within(range));
 }
 
 void Overlay(const Json& values, std::string_view source) {

@@ -3,7 +3,9 @@
 #include "engine/core/Json.h"
 
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,10 @@ bool GetBool(std::string_view key, bool fallback = false);
 
 void Set(std::string_view key, const Json& value);
 
+/// What is wrong with a value that a file gives, as "expected ..., found ...", or none when nothing is. It runs under
+/// the settings' lock, and so must not use them.
+using Check = std::function<std::optional<std::string>(const Json& value)>;
+
 /// The numbers that a key's reader can take.
 struct Range {
     double lowest = 0;
@@ -30,11 +36,16 @@ struct Range {
     bool whole = true;
 };
 
-/// From then on a file that gives the key a number outside the range is refused, as one of another type is.
+/// Refuses a number outside the range, and lets values of other types through to the check of types.
+Check Within(Range range);
+
+/// From then on a file that gives the key a value that the check refuses is refused, as one of another type is. A key
+/// whose last name is "*" stands for every key beside it.
+void Limit(std::string_view key, Check check);
 void Limit(std::string_view key, Range range);
 
 /// Lays values over the present ones. Throws a DataError, naming the source, when one differs in type from the value
-/// it replaces or is a number outside its key's range.
+/// it replaces or is refused by its key's check.
 void Overlay(const Json& values, std::string_view source);
 void OverlayFile(const std::filesystem::path& file);
 

@@ -6,7 +6,9 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <map>
+#include <vector>
 
 namespace Engine {
 
@@ -86,11 +88,24 @@ struct Database::Connection {
 
     int Check(int result) const {
         if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
-            // Our statements are sound, so a plain error means that the tables are not the ones we made.
-            throw DatabaseError(fmt::format("{}: {}", file, sqlite3_errmsg(handle)),
-                                result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR);
+            throw DatabaseError(fmt::format("{}: {}", file, sqlite3_errmsg(handle)), CauseOf(result));
         }
         return result;
+    }
+
+    DatabaseError::Cause CauseOf(int result) const {
+        switch (result & 0xff) {
+        // Our statements are sound, so a plain error means that the tables are not the ones we made.
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_ERROR: return DatabaseError::Cause::Damaged;
+        case SQLITE_FULL: return DatabaseError::Cause::DiskFull;
+        // A write that the system refuses for want of room, such as that of the journal's shared memory, comes so.
+        case SQLITE_IOERR:
+            return sqlite3_system_errno(handle) == ENOSPC ? DatabaseError::Cause::DiskFull
+                                                          : DatabaseError::Cause::Other;
+        default: return DatabaseError::Cause::Other;
+        }
     }
 
     sqlite3_stmt* Prepared(std::string_view sql) {
@@ -120,22 +135,36 @@ std::unique_ptr<Database> Database::OpenOrSetAside(const std::filesystem::path& 
     const auto open = [&] {
         auto database = std::make_unique<Database>(file);
         if (database->Execute("PRAGMA quick_check(1)") != std::vector<Row>{{"ok"}}) {
-            throw DatabaseError("its pages are inconsistent", true);
+            throw DatabaseError("its pages are inconsistent", DatabaseError::Cause::Damaged);
         }
         prepare(*database);
         return database;
     };
-    try {
-        return open();
-    } catch (const DatabaseError& error) {
-        if (!error.IsDamaged() || !Files::SetAside(file, error.what())) {
-            throw;
+    // What a failed open made holds nothing, but would be in the way of the next start, or of whoever looks.
+    std::vector<std::filesystem::path> made;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (std::filesystem::path part = file.string() + suffix; !Files::Exists(part)) {
+            made.push_back(std::move(part));
         }
     }
-    if (const std::filesystem::path journal = file.string() + "-wal"; Files::Exists(journal)) {
-        Files::SetAside(journal, "it belongs to a damaged database");
+    try {
+        try {
+            return open();
+        } catch (const DatabaseError& error) {
+            if (!error.IsDamaged() || !Files::SetAside(file, error.what())) {
+                throw;
+            }
+        }
+        if (const std::filesystem::path journal = file.string() + "-wal"; Files::Exists(journal)) {
+            Files::SetAside(journal, "it belongs to a damaged database");
+        }
+        return open();
+    } catch (...) {
+        for (const std::filesystem::path& part : made) {
+            Files::Remove(part);
+        }
+        throw;
     }
-    return open();
 }
 
 std::vector<Database::Row> Database::Execute(std::string_view sql, std::initializer_list<Value> values) {

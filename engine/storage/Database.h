@@ -15,13 +15,18 @@ namespace Engine {
 
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, bool damaged) : std::runtime_error(message), _damaged(damaged) {}
+    enum class Cause { Damaged, DiskFull, Other };
+
+    DatabaseError(const std::string& message, Cause cause) : std::runtime_error(message), _cause(cause) {}
 
     /// True when the file's content is at fault, not the disk or the access rights.
-    bool IsDamaged() const { return _damaged; }
+    bool IsDamaged() const { return _cause == Cause::Damaged; }
+
+    /// True when the disk has no room for what had to be written.
+    bool IsDiskFull() const { return _cause == Cause::DiskFull; }
 
 private:
-    bool _damaged;
+    Cause _cause;
 };
 
 /// A SQLite file in WAL mode, whose writes pass the WriteGate. Failures throw a DatabaseError. For one thread at a
@@ -35,7 +40,7 @@ public:
     ~Database();
 
     /// Opens the file, checks it, and runs `prepare` to make or read its tables. A file that turns out to be damaged
-    /// is set aside and reported, and an empty one takes its place.
+    /// is set aside and reported, and an empty one takes its place. An open that fails removes the files it made.
     static std::unique_ptr<Database> OpenOrSetAside(const std::filesystem::path& file,
                                                     const std::function<void(Database&)>& prepare);
 

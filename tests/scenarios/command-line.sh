@@ -11,10 +11,17 @@ expect "the version" "Lomberry 2" "$("$bin/lomberry2" --version | cut -d' ' -f1,
 refused --frobnicate "$bin/lomberry2" --frobnicate
 refused --only "$bin/localserver" --data-dir server --only pigeon
 
+# A refused start leaves the logs of the runs before it as they were.
+mkdir device && echo "the last run" >device/log.txt && echo "the run before" >device/log.1.txt
 echo '{"device": }' >bad.json
 refused "bad.json: parse error at line 1, column 12" "$bin/lomberry2" --data-dir device --settings bad.json
 refused "absent.json: No such file" "$bin/lomberry2" --data-dir device --settings absent.json
-# Numbers that their readers would misread.
+# Bytes after the value, be they text or a NUL.
+printf '{"device": {}} x' >trailing.json
+refused "trailing.json: parse error at line 1, column 16" "$bin/lomberry2" --data-dir device --settings trailing.json
+printf '{"device": {}} \0garbage' >trailing.json
+refused "trailing.json: parse error at line 1, column 16" "$bin/lomberry2" --data-dir device --settings trailing.json
+# Values that their readers would misread.
 while IFS='|' read -r settings message; do
     echo "$settings" >number.json
     refused "number.json: $message" "$bin/lomberry2" --data-dir device --settings number.json
@@ -23,7 +30,12 @@ done <<'END'
 {"backend": {"dev": {"udpPort": 80.5}}}|backend.dev.udpPort: expected a whole number from 0 to 65535, found 80.5
 {"desktop": {"ads": {"rewardedSeconds": -1}}}|desktop.ads.rewardedSeconds: expected a number of at least 0, found -1
 {"desktop":{"store":{"subscriptionDays":0}}}|desktop.store.subscriptionDays: expected a whole number of at least 1, found 0
+{"desktop":{"store":{"prices":{"lomberry2_offer1":-7.99}}}}|desktop.store.prices.lomberry2_offer1: expected a number from 0 to 1000, found -7.99
+{"desktop":{"store":{"prices":{"lomberry2_offer0":1e9}}}}|desktop.store.prices.lomberry2_offer0: expected a number from 0 to 1000, found 1000000000.0
+{"net": {"trustedCa": "absent.pem"}}|net.trustedCa: expected a file that can be read, or "", found "absent.pem" (No such file or directory)
 END
+expect "the last log" "the last run" "$(cat device/log.txt)"
+expect "the log before it" "the run before" "$(cat device/log.1.txt)"
 refused "bad.json/x: cannot write to the data folder" "$bin/lomberry2" --data-dir bad.json/x
 
 # A folder that cannot be written keeps its old log, even where its files still could be. Root writes anywhere, and a
@@ -39,6 +51,33 @@ else
     expect "the old log" "the last run" "$(cat readonly/log.txt)"
 fi
 chmod 755 readonly
+
+# A full disk, whether the folder is new or has been played in, is told in one line, and the folder is left as it was
+# for the start that comes once there is room. The disk is a small one, mounted in a namespace of its own.
+full_disk() {
+    mount -t tmpfs -o size=1m tmpfs disk && cd disk
+    echo "wait scene StartScene" >start.play
+    "$bin/autoplay" --data-dir played --offline start.play
+    "$bin/autoplay" --data-dir played --offline start.play
+    cp -a played as-it-was
+    dd if=/dev/zero of=filler bs=4k 2>/dev/null || true
+    for folder in played new; do
+        refused "$folder: cannot write to the data folder: No space left on device" \
+            "$bin/lomberry2" --data-dir $folder --offline
+    done
+    diff -r as-it-was played || fail "the full disk changed the played folder"
+    expect "what the full disk left in a new folder" lock "$(ls new)"
+    rm filler
+    for folder in played new; do "$bin/autoplay" --data-dir $folder --offline start.play; done
+}
+mkdir disk
+if unshare --user --map-root-user --mount mount -t tmpfs tmpfs disk 2>/dev/null; then
+    export -f fail expect refused full_disk
+    export bin scenario
+    unshare --user --map-root-user --mount bash -euo pipefail -c full_disk
+else
+    echo "skipped the full disk: this machine gives no namespace to mount a small disk in"
+fi
 
 printf '# A comment.\nsleep 1\ndance\n' >bad.play
 refused "bad.play:3: dance: there is no such step" "$bin/autoplay" --data-dir device bad.play

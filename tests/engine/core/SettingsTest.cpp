@@ -6,6 +6,8 @@
 namespace Engine {
 namespace {
 
+using namespace std::string_literals;
+
 class SettingsTest : public Testing::EngineTest {
 protected:
     SettingsTest() : EngineTest(Packed::Empty) {
@@ -31,6 +33,12 @@ TEST_F(SettingsTest, AMalformedFileIsNamedWithPlaceAndCause) {
              {"{\n  \"host\": ,\n}", "mine.json: parse error at line 2, column 11"},
              {R"({"host": {"port": "2"}})", "mine.json: host.port: expected number, found string"},
              {"[]", "mine.json: expected object, found array"},
+             // Whatever follows the value is refused, text or a NUL byte alike.
+             {R"({"host": {"port": 2}} x)", "mine.json: parse error at line 1, column 23"},
+             {R"({"host": {"port": 2}} )"
+              "\0garbage"s,
+              "mine.json: parse error at line 1, column 23"},
+             {"{}\n  \0"s, "mine.json: parse error at line 2, column 3"},
              {std::string(100'000, '['), "mine.json: nested too deeply"},
          }) {
         EXPECT_THAT([&] { Overlay(text); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(message)));
@@ -38,10 +46,11 @@ TEST_F(SettingsTest, AMalformedFileIsNamedWithPlaceAndCause) {
 }
 
 TEST_F(SettingsTest, ANumberOutsideItsRangeIsRefusedAndOneInsideTaken) {
-    Pack("settings/times.json", R"({"times": {"seconds": 5}})");
+    Pack("settings/times.json", R"({"times": {"seconds": 5}, "prices": {"a": 1.5}})");
     Restart();
     Settings::Limit("host.port", {.lowest = 1, .highest = 65535});
     Settings::Limit("times.seconds", {.whole = false});
+    Settings::Limit("prices.*", {.highest = 1000, .whole = false});
     for (const auto& [text, refusal] : std::initializer_list<std::pair<std::string, std::string>>{
              {R"({"host": {"port": 65535}})", ""},
              {R"({"host": {"port": 1}})", ""},
@@ -52,6 +61,9 @@ TEST_F(SettingsTest, ANumberOutsideItsRangeIsRefusedAndOneInsideTaken) {
              {R"({"host": {"port": 18446744073709551615}})", "found 18446744073709551615"},
              {R"({"host": {"port": 80.5}})", "found 80.5"},
              {R"({"times": {"seconds": -0.5}})", "times.seconds: expected a number of at least 0, found -0.5"},
+             {R"({"prices": {"a": 4.99, "b": 1000}})", ""},
+             {R"({"prices": {"a": -7.99}})", "prices.a: expected a number from 0 to 1000, found -7.99"},
+             {R"({"prices": {"new": 1e20}})", "prices.new: expected a number from 0 to 1000, found 1e+20"},
          }) {
         if (refusal.empty()) {
             Overlay(text);
@@ -61,6 +73,7 @@ TEST_F(SettingsTest, ANumberOutsideItsRangeIsRefusedAndOneInsideTaken) {
     }
     EXPECT_EQ(Settings::GetInt("host.port"), 1);
     EXPECT_EQ(Settings::GetDouble("times.seconds"), 0.25);
+    EXPECT_EQ(Settings::GetDouble("prices.a"), 4.99);
 }
 
 } // namespace

@@ -95,6 +95,7 @@ TEST_F(Storage, DamagedPrefsAreSetAsideAndReported) {
         const std::string aside = fmt::format("prefs.db.damaged-{}", ++number);
         EXPECT_EQ(Files::Read(DataFolder() / aside), damaged);
         EXPECT_TRUE(Logged().Contains(aside));
+        EXPECT_THAT(Files::Read(DataFolder() / "log.txt"), testing::Optional(HasSubstr(aside)));
         Prefs::SetInt("a", 2);
         EXPECT_TRUE(Prefs::Save());
     }
@@ -105,6 +106,21 @@ TEST_F(Storage, AFolderInUseOrUnwritableIsRefused) {
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("another instance")));
     EXPECT_THAT([this] { FolderLock{DataFolder() / "prefs.db/below"}; },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot write to the data folder")));
+}
+
+TEST_F(Storage, AStartOnAFullDiskIsRefusedAndLeavesTheFolderAsItWas) {
+    Quit();
+    fs::remove_all(DataFolder());
+    ASSERT_TRUE(Files::Replace(DataFolder() / "log.txt", "the last run"));
+    SetDiskFull(true);
+    EXPECT_THAT([this] { Restart(); },
+                testing::ThrowsMessage<std::system_error>(testing::StrEq(
+                    DataFolder().string() + ": cannot write to the data folder: No space left on device")));
+    EXPECT_THAT(Files::List(DataFolder()), testing::ElementsAre(DataFolder() / "lock", DataFolder() / "log.txt"));
+    EXPECT_EQ(Files::Read(DataFolder() / "log.txt"), "the last run");
+    SetDiskFull(false);
+    Restart();
+    EXPECT_TRUE(Files::Exists(DataFolder() / "prefs.db"));
 }
 
 TEST_F(Storage, AFailedWriteLeavesTheOldContentAndNothingElse) {

@@ -19,7 +19,7 @@ first_run() {
     AUTOPLAY_WRITE_FAULT="$1 $2" quietly play <<<win
     reached=$(grep -c '^Fault at write' console.txt || true)
     local stored='^(|1|2)/(|0|50)$'
-    if ((status == 1)) && [[ $(grep -v '^Fault at write' console.txt) =~ ^autoplay:\ [^$'\n']*disk\ is\ full$ ]]; then
+    if ((status == 1)) && [[ $(grep -v '^Fault at write' console.txt) =~ ^autoplay:\ $device:\ cannot\ write\ to\ the\ data\ folder:\ No\ space\ left\ on\ device$ ]]; then
         refusals=$((refusals + 1))
     else
         expect_status "the first run of $device" 0
