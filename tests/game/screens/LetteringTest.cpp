@@ -183,9 +183,9 @@ TEST_F(LetteringTest, NoTwoNeighbouringGlyphsInTheTextsTouch) {
     }
 }
 
-// An exclamation or a question mark stands on a stem: closer to a letter than the stems of two letters stand, it
-// reads as part of it, "Ь!" as "Ы". At the sizes of the screen, so that the pixels fall as the player sees them.
-TEST_F(LetteringTest, AMarkStandsAsFarFromTheLetterBeforeItAsTwoStems) {
+// An exclamation or a question mark stands on a stem: no further from a letter than the stems of two letters stand,
+// it reads as part of it, "Ь!" as "Ы". At the sizes of the screen, so that the pixels fall as the player sees them.
+TEST_F(LetteringTest, AMarkStandsFurtherFromTheLetterBeforeItThanTwoStems) {
     std::set<Glyphs> pairs = PairsInTexts();
     ASSERT_TRUE(pairs.contains(Glyphs("Ь", "!")));
     std::erase_if(pairs, [](const Glyphs& pair) { return pair.second != "!" && pair.second != "?"; });
@@ -196,8 +196,7 @@ TEST_F(LetteringTest, AMarkStandsAsFarFromTheLetterBeforeItAsTwoStems) {
         std::vector<std::string> tooClose;
         for (const auto& [left, right] : pairs) {
             const std::optional<int> gap = GapBeforeMark(picture(left + right), picture(right));
-            // A pixel less, for where the glyphs fall on the pixels.
-            if (gap && *gap < stems - 1) {
+            if (gap && *gap <= stems) {
                 tooClose.push_back(fmt::format("{}{} ({} against {})", left, right, *gap, stems));
             }
         }
