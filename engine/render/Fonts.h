@@ -23,8 +23,10 @@ namespace Fonts {
 /// How far above the baseline a line has its middle, as a share of the size.
 inline constexpr float Middle = 0.36f;
 
-/// The width of a line of UTF-8 at size 1.
-float Measure(const std::string& line);
+/// The width of a line of UTF-8 at size 1, in letters thickened by `weight`. Where two glyphs would come too close,
+/// with their ink all but touching or a mark taken for part of a letter, they are set further apart, here and in
+/// RasteriseText alike.
+float Measure(const std::string& line, float weight = 0);
 /// Rasterises a line in a style that is in pixels. The middle of the bitmap is the middle of the line.
 Bitmap RasteriseText(const std::string& line, const TextStyle& style);
 

@@ -49,7 +49,7 @@ std::optional<float> TakeSizeTag(std::string_view& text, float normalSize) {
     return static_cast<float>(size);
 }
 
-std::vector<Word> SplitIntoWords(std::string_view text, float normalSize) {
+std::vector<Word> SplitIntoWords(std::string_view text, float normalSize, float weight) {
     static const float blank = Fonts::Measure("n n") - Fonts::Measure("nn");
     std::vector<Word> words{{.startsLine = true}};
     float size = normalSize;
@@ -74,7 +74,7 @@ std::vector<Word> SplitIntoWords(std::string_view text, float normalSize) {
     }
     for (Word& word : words) {
         for (TextRun& piece : word.pieces) {
-            piece.width = Fonts::Measure(piece.text) * piece.size;
+            piece.width = Fonts::Measure(piece.text, weight) * piece.size;
             word.width += piece.width;
         }
     }
@@ -137,7 +137,7 @@ std::vector<TextRun> Join(const std::vector<Word>& words, const Line& line, floa
 } // namespace
 
 std::vector<TextRun> LayOutText(std::string_view text, const TextBox& box) {
-    const std::vector<Word> words = SplitIntoWords(text, box.size);
+    const std::vector<Word> words = SplitIntoWords(text, box.size, box.weight);
     float scale = 1;
     std::vector<Line> lines = Break(words, box, scale);
     const auto fits = [&] { return Extent(lines).x <= box.area.Width() && Extent(lines).y <= box.area.Height(); };
@@ -161,7 +161,7 @@ std::vector<TextRun> LayOutText(std::string_view text, const TextBox& box) {
 }
 
 glm::vec2 MeasureText(std::string_view text, const TextBox& box) {
-    return Extent(Break(SplitIntoWords(text, box.size), box, 1));
+    return Extent(Break(SplitIntoWords(text, box.size, box.weight), box, 1));
 }
 
 } // namespace Engine

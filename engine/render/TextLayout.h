@@ -20,6 +20,8 @@ struct TextRun {
 struct TextBox {
     Rect area;
     float size = 48;
+    /// That of the lettering, which sets glyphs further apart where their ink would touch.
+    float weight = 0;
     /// (0, 0) sets the text at the bottom left, (1, 1) at the top right.
     glm::vec2 alignment{0.5f};
     bool wrap = true;

@@ -37,6 +37,7 @@ void Text::Describe(Fields& fields) {
     ReadPlace(fields, "align", _box.alignment);
     fields("text", _text)("wrap", _box.wrap)("shrink", _box.shrink)("fitWidthUpTo", _fitWidthUpTo);
     fields("weight", _style.weight)("outline", _style.outline)("outlineColor", _style.outlineColor);
+    _box.weight = _style.weight;
 }
 
 void Text::SetText(std::string_view text) {
@@ -49,7 +50,8 @@ void Text::SetText(std::string_view text) {
 
 void Text::FitWidth() {
     if (RectTransform* rect = _fitWidthUpTo ? Object().Get<RectTransform>() : nullptr) {
-        const TextBox unbounded{.size = _box.size, .alignment = {0, 0}, .wrap = false, .shrink = false};
+        const TextBox unbounded{
+            .size = _box.size, .weight = _box.weight, .alignment = {0, 0}, .wrap = false, .shrink = false};
         float width = 0;
         for (const TextRun& run : LayOutText(_text, unbounded)) {
             width = std::max(width, run.centre.x + run.width / 2);

@@ -1,5 +1,8 @@
 #include "engine/render/TextLayout.h"
 
+#include "engine/render/Bitmap.h"
+#include "engine/render/Fonts.h"
+
 #include <gmock/gmock.h>
 
 namespace Engine {
@@ -58,6 +61,19 @@ TEST(TextLayout, MeasuresTheLinesAtTheTextsOwnSize) {
     unbroken.wrap = false;
     EXPECT_FLOAT_EQ(MeasureText("Спаси героя одним касанием", unbroken).y, 50);
     EXPECT_GT(MeasureText("Спаси героя одним касанием", unbroken).x, 320);
+}
+
+// Glyphs that would touch are set further apart, and a box must hold the wider line that they make.
+TEST(TextLayout, MeasuresALineAsWideAsItIsDrawn) {
+    for (const std::string text : {"МЕДВЕДЬ! Все домой!", "Ищу тебя. Ку-ку?", "Why? Stay!", "plain"}) {
+        for (const float weight : {0.0f, 0.026f}) {
+            const Engine::TextStyle style{.size = 96, .weight = weight};
+            const float bands = 2 * std::round(96 * weight);
+            // The bitmap has a pixel to spare on either side.
+            EXPECT_NEAR(Fonts::RasteriseText(text, style).Width(), Fonts::Measure(text, weight) * 96 + bands + 2, 2)
+                << text << " " << weight;
+        }
+    }
 }
 
 } // namespace
