@@ -263,12 +263,7 @@ private:
         }
     }
 
-    void ReadNextMessage() {
-        if (_options.pause != std::chrono::milliseconds::zero()) {
-            ++_readerRests;
-        }
-        AfterPause(_readerRest, &Connection::Read);
-    }
+    void ReadNextMessage() { AfterPause(_readerRest, &Connection::Read); }
 
     void Write() { _stream->async_write(asio::buffer(_outbox.front()), Then(&Connection::OnWritten)); }
 
@@ -289,6 +284,9 @@ private:
     void AfterPause(asio::steady_timer& timer, void (Connection::*step)()) {
         if (_options.pause == std::chrono::milliseconds::zero()) {
             return (this->*step)();
+        }
+        if (&timer == &_readerRest) {
+            ++_readerRests;
         }
         timer.expires_after(_options.pause);
         timer.async_wait([self = shared_from_this(), step](error_code cancelled) {

@@ -56,7 +56,8 @@ public:
     /// `done` learns, like a handler, whether a pong came in time.
     void Ping(std::function<void(bool pong)> done);
 
-    /// How many times the reader has rested after a whole message, as Options::pause asks.
+    /// How many times the reader has rested, as Options::pause asks: once after each whole message, never between
+    /// parts.
     std::size_t ReaderRests() const;
 
 private:
