@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -20,12 +21,20 @@ std::optional<std::string> ReadableFileOrNone(const Engine::Json& value) {
     if (!value.is_string() || value.get<std::string>().empty()) {
         return std::nullopt;
     }
+    const auto refused = [&value](const std::string& cause) {
+        return fmt::format(R"(expected a file that can be read, or "", found {} ({}))", value.dump(), cause);
+    };
+    // A device or a pipe would be read without end.
+    std::error_code error;
+    if (const auto status = std::filesystem::status(value.get<std::string>(), error);
+        !error && status.type() != std::filesystem::file_type::regular) {
+        return refused("not a regular file");
+    }
     try {
         Engine::Files::ReadOrThrow(value.get<std::string>());
         return std::nullopt;
-    } catch (const std::system_error& error) {
-        return fmt::format(R"(expected a file that can be read, or "", found {} ({}))", value.dump(),
-                           error.code().message());
+    } catch (const std::system_error& failure) {
+        return refused(failure.code().message());
     }
 }
 

@@ -33,6 +33,7 @@ done <<'END'
 {"desktop":{"store":{"prices":{"lomberry2_offer1":-7.99}}}}|desktop.store.prices.lomberry2_offer1: expected a number from 0 to 1000, found -7.99
 {"desktop":{"store":{"prices":{"lomberry2_offer0":1e9}}}}|desktop.store.prices.lomberry2_offer0: expected a number from 0 to 1000, found 1000000000.0
 {"net": {"trustedCa": "absent.pem"}}|net.trustedCa: expected a file that can be read, or "", found "absent.pem" (No such file or directory)
+{"net": {"trustedCa": "/dev/zero"}}|net.trustedCa: expected a file that can be read, or "", found "/dev/zero" (not a regular file)
 END
 expect "the last log" "the last run" "$(cat device/log.txt)"
 expect "the log before it" "the run before" "$(cat device/log.1.txt)"
