@@ -197,16 +197,18 @@ float NeededShift(const Clearance& clearance, float wanted) {
 }
 
 /// What is added between two glyphs, as a share of the size, so that their ink stays apart once both are
-/// thickened by `weight`. A mark with a stem, set no further from a letter than two letters' stems are, reads as part
-/// of it: "Ь!" as "Ы". So it keeps a little more room than that.
+/// thickened by `weight`. A mark with a stem, set closer to a letter than two letters' stems are, reads as part of
+/// it. Beside a soft or a hard sign even that is too close, since a sign and a stem make "Ы": "Ь!" reads "Ы".
 float Spacing(const std::string& left, const std::string& right, float weight) {
     constexpr float LeastGap = 0.05f;
-    constexpr float MarkRoom = 0.1f;
+    constexpr float RoomAfterSign = 0.1f;
     float shift = NeededShift(ClearanceOf(left, right), (LeastGap + 2 * weight) * MeasuringSize);
     if (right == "!" || right == "?") {
         static const float stems = static_cast<float>(ClearanceOf("n", "n")[0].value());
+        const bool sign = left == "Ь" || left == "ь" || left == "Ъ" || left == "ъ";
+        const float wanted = stems + (sign ? RoomAfterSign * MeasuringSize : 0.0f);
         const auto beside = ClearanceOf(left, right)[0];
-        shift = std::max(shift, beside ? stems + MarkRoom * MeasuringSize - static_cast<float>(*beside) : 0.0f);
+        shift = std::max(shift, beside ? wanted - static_cast<float>(*beside) : 0.0f);
     }
     return shift / MeasuringSize;
 }

@@ -183,12 +183,14 @@ TEST_F(LetteringTest, NoTwoNeighbouringGlyphsInTheTextsTouch) {
     }
 }
 
-// An exclamation or a question mark stands on a stem: no further from a letter than the stems of two letters stand,
-// it reads as part of it, "Ь!" as "Ы". At the sizes of the screen, so that the pixels fall as the player sees them.
-TEST_F(LetteringTest, AMarkStandsFurtherFromTheLetterBeforeItThanTwoStems) {
+// An exclamation or a question mark stands on a stem: closer to a letter than the stems of two letters stand, it
+// reads as part of it. Beside a soft or a hard sign it needs more than that, since a sign and a stem make "Ы": "Ь!"
+// reads "Ы". At the sizes of the screen, so that the pixels fall as the player sees them.
+TEST_F(LetteringTest, AMarkStandsApartFromTheLetterBeforeIt) {
     std::set<Glyphs> pairs = PairsInTexts();
     ASSERT_TRUE(pairs.contains(Glyphs("Ь", "!")));
     std::erase_if(pairs, [](const Glyphs& pair) { return pair.second != "!" && pair.second != "?"; });
+    const std::set<std::string> signs = {"Ь", "ь", "Ъ", "ъ"};
     for (const Lettering& lettering : Letterings) {
         const Engine::TextStyle style{.color = {1, 1, 1, 1}, .size = lettering.size, .weight = lettering.weight};
         Pictures picture(style);
@@ -196,7 +198,9 @@ TEST_F(LetteringTest, AMarkStandsFurtherFromTheLetterBeforeItThanTwoStems) {
         std::vector<std::string> tooClose;
         for (const auto& [left, right] : pairs) {
             const std::optional<int> gap = GapBeforeMark(picture(left + right), picture(right));
-            if (gap && *gap <= stems) {
+            // Beside a letter, a pixel less for where the glyphs fall on the pixels; beside a sign, a pixel more.
+            const int least = signs.contains(left) ? stems + 1 : stems - 1;
+            if (gap && *gap < least) {
                 tooClose.push_back(fmt::format("{}{} ({} against {})", left, right, *gap, stems));
             }
         }
