@@ -142,6 +142,8 @@ TEST_F(Storyboards, AFailureMustNotLeaveAPropHangingInTheAirOnceItsHolderHasGone
              {held + "\n    hero go left time=0.5",
               "line 12: the 🐈 hangs in the air for [0-9.]+ s after 'hero' has gone"},
              {held + "\n    hero fade 0\n    wait 0.2", "line 12: the 🐈 hangs"},
+             // Still falling when the failure ends, it stops where it is.
+             {held + "\n    hero go left time=0.513\n    it go y=0 time=3 ...", "line 14: the 🐈 hangs"},
              {"it fade 1\n    hero dizzy\n    hero go right time=0.3", "line 10: the 💫 hangs"},
              {"it fade 1\n    it go 0.5 2\n    dog carry it\n    dog release\n    dog go right time=0.3",
               "line 10: the 🐈 hangs in the air for [0-9.]+ s after 'dog' has gone"},

@@ -11,9 +11,11 @@ namespace Packer {
 namespace {
 
 constexpr float HeroHeight = 2.2F;
-constexpr glm::vec2 HeroPictureSize(1.1F, HeroHeight);
-// Below this opacity, or this height or width, nobody is seen.
+constexpr float HeroWidth = 1.1F;
+constexpr glm::vec2 HeroPictureSize(HeroWidth, HeroHeight);
+// Below this opacity nobody is seen.
 constexpr float Faded = 0.05F;
+// Nor below this height or width.
 constexpr float Smallest = 0.05F;
 
 /// Whether a picture of that size, with its foot at that place from the middle of the ground below the camera, lies

@@ -438,6 +438,7 @@ void Director::CheckLeftovers() const {
     };
     for (const Leftover& prop : _leftovers) {
         bool ownerGone = false;
+        bool hangs = false;
         float resting = 0;
         std::optional<Cast::Sighting> before;
         const auto frames = static_cast<int>(std::ceil(prop.span.length / Frame));
@@ -445,12 +446,12 @@ void Director::CheckLeftovers() const {
             const float time = std::min(prop.span.start + static_cast<float>(frame) * Frame, prop.span.End());
             ownerGone = ownerGone || !_cast.IsInSight(prop.ownerBone, time);
             const auto seen = _cast.SightingOf(prop.bone, time);
-            const bool hangs = ownerGone && seen && before && isSame(*seen, *before) && seen->foot.y > Aloft &&
-                               _cast.IsInSight(prop.bone, time);
-            resting = hangs ? resting + Frame : 0;
+            hangs = ownerGone && seen && seen->foot.y > Aloft && _cast.IsInSight(prop.bone, time);
+            resting = hangs && before && isSame(*seen, *before) ? resting + Frame : 0;
             before = seen;
         }
-        if (resting > 0) {
+        // The last frame is held, so one that is still on its way down then stops in the air too.
+        if (hangs) {
             prop.line.Fail(fmt::format("the {} hangs in the air for {:.1f} s after '{}' has gone", prop.picture,
                                        resting + Hold, prop.owner));
         }
