@@ -26,6 +26,19 @@ protected:
         return Json::parse(Compile(stages).bundles[0].at("skeletons/level1.json"))["animations"]["story"];
     }
 
+    static double TimeOf(const Json& story, std::string_view marker) {
+        const auto event = std::ranges::find(story["events"], Json(marker), [](const Json& event) { return event[1]; });
+        return (*event)[0].get<double>();
+    }
+
+    /// The value of a bone's track at a time, as the last key at or before it gives it.
+    static Json ValueAt(const Json& keys, double time, Json value) {
+        for (const Json& key : keys) {
+            value = key[0].get<double>() <= time ? key[1] : value;
+        }
+        return value;
+    }
+
     Engine::FileSet _content = {
         {"hero/hero.json", R"({"slots": {"face": {}}, "skins": {"default": {"face": {"smile": {}}}}})"},
         {"levels/backdrops/plain/backdrop.json", "{}"},
@@ -111,13 +124,7 @@ TEST_F(Storyboards, AFailureThatTakesTheHeroOutOfSightBringsHimBackBeforeItEnds)
         const std::string stage = fmt::format(
             "stage\n  danger\n    hero go -1\n  wrong 🐈\n    it fade 1\n    {}\n  correct 🦴\n    it fade 1\n", wrong);
         const Json story = Story(stage);
-        const auto failEnd =
-            std::ranges::find(story["events"], Json("fail_end"), [](const Json& event) { return event[1]; });
-        double x = 0;
-        for (const Json& key : story["bones"]["hero"]["translate"]) {
-            x = key[0].get<double>() <= (*failEnd)[0].get<double>() ? key[1][0].get<double>() : x;
-        }
-        return x;
+        return ValueAt(story["bones"]["hero"]["translate"], TimeOf(story, "fail_end"), {0, 0})[0].get<double>();
     };
     EXPECT_NEAR(heroAtFailEnd("hero go left time=0.3"), -1, 0.01);
     EXPECT_NEAR(heroAtFailEnd("hero go right+9 time=0.3"), -1, 0.01);
@@ -128,6 +135,21 @@ TEST_F(Storyboards, AFailureThatTakesTheHeroOutOfSightBringsHimBackBeforeItEnds)
     // Seen, he stays where the failure left him.
     EXPECT_NEAR(heroAtFailEnd("hero go 1 time=0.3"), 1, 0.01);
     EXPECT_NEAR(heroAtFailEnd("hero go 1 time=0.3\n    hero fade 0.5"), 1, 0.01);
+}
+
+TEST_F(Storyboards, WhatIsSaidAtTheEndOfAFailureIsGoneBeforeItsBanner) {
+    for (const auto& [last, bone] : {
+             std::pair("caption \"Strike!\" \"Страйк!\" time=0.6", "caption"),
+             std::pair("hero say \"Ow\" \"Ой\" time=0.3", "bubble_1"),
+         }) {
+        const Json story = Story(fmt::format(
+            "stage\n  danger\n    wait 0\n  wrong 🐈\n    it fade 1\n    {}\n  correct 🦴\n    it fade 1\n", last));
+        const auto scaleAt = [&](std::string_view marker) {
+            return ValueAt(story["bones"][bone]["scale"], TimeOf(story, marker), {0, 0});
+        };
+        EXPECT_EQ(scaleAt("Level_event_end"), Json({1, 1})) << last;
+        EXPECT_EQ(scaleAt("fail_end"), Json({0, 0})) << last;
+    }
 }
 
 TEST_F(Storyboards, AFailureMustNotLeaveAPropHangingInTheAirOnceItsHolderHasGone) {

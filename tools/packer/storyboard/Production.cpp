@@ -113,6 +113,8 @@ std::string Production::ActBranch(const Block& choice, const std::string& kind, 
     _rig.AddEvent(_time, "Level_event_end");
     if (kind == "fail") {
         _time = std::max(_time + VerdictTime, ComeBack(choice, atChoice.at("hero")));
+        // The game holds the last frame under its banner, which would cover a caption and perhaps a bubble.
+        _director.Hush(_time - Gap);
         _director.EndFailure(start, _time, atChoice);
     } else {
         Depart(choice);
