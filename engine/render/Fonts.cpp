@@ -196,19 +196,57 @@ float NeededShift(const Clearance& clearance, float wanted) {
     return shift;
 }
 
+/// The fewest columns, in the measuring font, from a glyph's stem at its right to the ink before it, counting the
+/// stem's own width: how far a stem beside the rest of the glyph reaches.
+int ReachOfStem(const std::string& glyph) {
+    const Bitmap bitmap = Bitmap::Take(TTF_RenderUTF8_Blended(Loaded().measuring.get(), glyph.c_str(), White));
+    // Half covered, as for the ink of a glyph.
+    const auto inked = [&bitmap](int x, int y) { return bitmap.Row(y)[x] >> 24 >= 128; };
+    int right = -1;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (int x = bitmap.Width() - 1; x > right; --x) {
+            right = inked(x, y) ? x : right;
+        }
+    }
+    std::optional<int> reach;
+    for (int y = 0; right >= 0 && y < bitmap.Height(); ++y) {
+        int x = right;
+        while (x >= 0 && inked(x, y)) {
+            --x;
+        }
+        const int stem = x;
+        while (x >= 0 && !inked(x, y)) {
+            --x;
+        }
+        if (stem < right && x >= 0) {
+            reach = std::min(reach.value_or(right - x), right - x);
+        }
+    }
+    return reach.value();
+}
+
+/// How near a mark may come to the glyph before it, in pixels of the measuring font. A mark with a stem, set closer to
+/// a letter than two letters' stems are, reads as part of it. After a soft or a hard sign it reads as the stem of "Ы"
+/// for as long as it stands where that stem would, so there it keeps clear of the place that the stem of the font's
+/// own "Ы" or "ы" takes. That of "ы" stands nearer its sign, so "ь!" needs less room than "Ь!".
+float LeastRoomBeforeMark(const std::string& left) {
+    static const float stems = static_cast<float>(ClearanceOf("n", "n")[0].value());
+    static const float capital = std::max(stems, static_cast<float>(ReachOfStem("Ы")));
+    static const float small = std::max(stems, static_cast<float>(ReachOfStem("ы")));
+    if (left == "Ь" || left == "Ъ") {
+        return capital;
+    }
+    return left == "ь" || left == "ъ" ? small : stems;
+}
+
 /// What is added between two glyphs, as a share of the size, so that their ink stays apart once both are
-/// thickened by `weight`. A mark with a stem, set closer to a letter than two letters' stems are, reads as part of
-/// it. Beside a soft or a hard sign even that is too close, since a sign and a stem make "Ы": "Ь!" reads "Ы".
+/// thickened by `weight`, and a mark does not read as part of the letter before it.
 float Spacing(const std::string& left, const std::string& right, float weight) {
     constexpr float LeastGap = 0.05f;
-    constexpr float RoomAfterSign = 0.1f;
     float shift = NeededShift(ClearanceOf(left, right), (LeastGap + 2 * weight) * MeasuringSize);
     if (right == "!" || right == "?") {
-        static const float stems = static_cast<float>(ClearanceOf("n", "n")[0].value());
-        const bool sign = left == "Ь" || left == "ь" || left == "Ъ" || left == "ъ";
-        const float wanted = stems + (sign ? RoomAfterSign * MeasuringSize : 0.0f);
         const auto beside = ClearanceOf(left, right)[0];
-        shift = std::max(shift, beside ? wanted - static_cast<float>(*beside) : 0.0f);
+        shift = std::max(shift, beside ? LeastRoomBeforeMark(left) - static_cast<float>(*beside) : 0.0f);
     }
     return shift / MeasuringSize;
 }

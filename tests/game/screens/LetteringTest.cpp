@@ -184,13 +184,10 @@ TEST_F(LetteringTest, NoTwoNeighbouringGlyphsInTheTextsTouch) {
 }
 
 // An exclamation or a question mark stands on a stem: closer to a letter than the stems of two letters stand, it
-// reads as part of it. Beside a soft or a hard sign it needs more than that, since a sign and a stem make "Ы": "Ь!"
-// reads "Ы". At the sizes of the screen, so that the pixels fall as the player sees them.
+// reads as part of it. At the sizes of the screen, so that the pixels fall as the player sees them.
 TEST_F(LetteringTest, AMarkStandsApartFromTheLetterBeforeIt) {
     std::set<Glyphs> pairs = PairsInTexts();
-    ASSERT_TRUE(pairs.contains(Glyphs("Ь", "!")));
     std::erase_if(pairs, [](const Glyphs& pair) { return pair.second != "!" && pair.second != "?"; });
-    const std::set<std::string> signs = {"Ь", "ь", "Ъ", "ъ"};
     for (const Lettering& lettering : Letterings) {
         const Engine::TextStyle style{.color = {1, 1, 1, 1}, .size = lettering.size, .weight = lettering.weight};
         Pictures picture(style);
@@ -198,13 +195,62 @@ TEST_F(LetteringTest, AMarkStandsApartFromTheLetterBeforeIt) {
         std::vector<std::string> tooClose;
         for (const auto& [left, right] : pairs) {
             const std::optional<int> gap = GapBeforeMark(picture(left + right), picture(right));
-            // Beside a letter, a pixel less for where the glyphs fall on the pixels; beside a sign, a pixel more.
-            const int least = signs.contains(left) ? stems + 1 : stems - 1;
-            if (gap && *gap < least) {
+            // A pixel less, for where the glyphs fall on the pixels.
+            if (gap && *gap < stems - 1) {
                 tooClose.push_back(fmt::format("{}{} ({} against {})", left, right, *gap, stems));
             }
         }
         EXPECT_THAT(tooClose, testing::IsEmpty()) << lettering.kind;
+    }
+}
+
+int InkWidth(const Engine::Bitmap& bitmap) {
+    int left = bitmap.Width();
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (int x = 0; x < left; ++x) {
+            left = IsInk(bitmap, x, y) ? x : left;
+        }
+    }
+    return RightmostInk(bitmap) - left + 1;
+}
+
+// A soft or a hard sign and a stem make "Ы", so a mark after a sign reads as that letter's stem while it stands where
+// the stem would: as far from the sign's bowl as in the font's own "Ы" or "ы", plus the stem's width. Given a quarter
+// of a word space more than it has after the stem of "n", it reads as though a space stood before it. Both in capitals
+// and in small letters, at the weights of the templates, and as large as for the touching ink, where a pixel is a small
+// share.
+TEST_F(LetteringTest, AMarkAfterASignIsNeitherTheStemOfYeryNorAWordAway) {
+    ASSERT_TRUE(PairsInTexts().contains(Glyphs("ь", "!")));
+    struct Sign {
+        const char* sign;
+        const char* yery;
+        const char* stem;
+    };
+    constexpr Sign Signs[] = {{"Ь", "Ы", "I"}, {"Ъ", "Ы", "I"}, {"ь", "ы", "ı"}, {"ъ", "ы", "ı"}};
+    constexpr float Size = 60;
+    Pictures plain(Engine::TextStyle{.color = {1, 1, 1, 1}, .size = Size});
+    for (const float weight : {0.0f, 0.008f, 0.02f, 0.024f, 0.026f}) {
+        Pictures picture(Engine::TextStyle{.color = {1, 1, 1, 1}, .size = Size, .weight = weight});
+        const float space = Engine::Fonts::Measure(" ", weight) * Size;
+        std::vector<std::string> faults;
+        for (const Sign& sign : Signs) {
+            // The weight narrows the gap inside the letter as it does the mark's, so only the stem is measured without.
+            const int yery = GapBeforeMark(picture(sign.yery), picture(sign.stem)).value() + InkWidth(plain(sign.stem));
+            for (const std::string mark : {"!", "?"}) {
+                const int gap = GapBeforeMark(picture(sign.sign + mark), picture(mark)).value();
+                const int afterStem = GapBeforeMark(picture("n" + mark), picture(mark)).value();
+                // A pixel either way, for where the glyphs fall on the pixels.
+                if (gap < yery - 1) {
+                    faults.push_back(
+                        fmt::format("{}{} reads as {} ({} against {})", sign.sign, mark, sign.yery, gap, yery));
+                }
+                if (static_cast<float>(gap - afterStem - 1) >= space / 4) {
+                    faults.push_back(
+                        fmt::format("{}{} reads as spaced ({} against {})", sign.sign, mark, gap, afterStem));
+                }
+            }
+        }
+        EXPECT_THAT(faults, testing::IsEmpty()) << "weight " << weight;
     }
 }
 
