@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Application.h"
+#include "engine/storage/WriteGate.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -44,7 +45,7 @@ protected:
     void Quit() { _application.reset(); }
 
     /// Makes every write to the data folder fail, or work again.
-    void SetDiskFull(bool full);
+    void SetDiskFull(bool full, Engine::WriteGate::Refusal refusal = Engine::WriteGate::Refusal::AtWrite);
 
     std::filesystem::path DataFolder() const { return _folder / "data"; }
     Engine::VirtualClock& Clock() { return *_clock; }

@@ -123,9 +123,19 @@ TEST_F(LogReporterTest, DisposingAContextEndsTheCaptureAndDeletesItsFile) {
     EXPECT_TRUE(NoFileIsLeft());
 }
 
-TEST_F(LogReporterTest, AFullDiskEndsTheCaptureWithOneError) {
+/// A full disk, told at the write or, as a file system that writes back later tells it, only as the file is closed.
+class LogReporterOnAFullDisk : public LogReporterTest,
+                               public testing::WithParamInterface<Engine::WriteGate::Refusal> {};
+
+INSTANTIATE_TEST_SUITE_P(, LogReporterOnAFullDisk,
+                         testing::Values(Engine::WriteGate::Refusal::AtWrite, Engine::WriteGate::Refusal::AtClose),
+                         [](const auto& refusal) {
+                             return refusal.param == Engine::WriteGate::Refusal::AtWrite ? "AtTheWrite" : "AtTheClose";
+                         });
+
+TEST_P(LogReporterOnAFullDisk, EndsTheCaptureWithOneError) {
     ASSERT_TRUE(RunInRealTimeUntil([&] { return Logged().Contains("New temp log file created"); }));
-    SetDiskFull(true);
+    SetDiskFull(true, GetParam());
     for (int i = 0; i < 5; ++i) {
         Engine::Log::Info("{}", std::string(5000, 'x'));
     }
