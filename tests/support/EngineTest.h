@@ -44,7 +44,8 @@ protected:
     void Restart();
     void Quit() { _application.reset(); }
 
-    /// Makes every write to the data folder fail, or work again.
+    /// Makes every write to the data folder fail, or work again. Refused at the close, as by a file system that writes
+    /// back later, only the writes of Engine::Files fail.
     void SetDiskFull(bool full, Engine::WriteGate::Refusal refusal = Engine::WriteGate::Refusal::AtWrite);
 
     std::filesystem::path DataFolder() const { return _folder / "data"; }
