@@ -27,7 +27,12 @@ public:
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() { close(_descriptor); }
+    ~OpenFile() {
+        // For the paths that throw before Close, where the failure at hand is the one to report.
+        if (_descriptor >= 0) {
+            close(_descriptor);
+        }
+    }
 
     std::string ReadAll() const {
         std::string content;
@@ -38,18 +43,27 @@ public:
         return content;
     }
 
-    void WriteAll(std::string_view content) const {
+    void WriteAll(std::string_view content) {
         if (!WriteGate::Allows(_path)) {
-            throw std::system_error(ENOSPC, std::generic_category(), _path.string());
+            Refuse();
         }
+        _written = _written || !content.empty();
         while (!content.empty()) {
             content.remove_prefix(Check(TEMP_FAILURE_RETRY(write(_descriptor, content.data(), content.size()))));
         }
     }
 
     off_t Size() const { return Check(lseek(_descriptor, 0, SEEK_END)); }
-    void Truncate(off_t size) const { Check(ftruncate(_descriptor, size)); }
     void Sync() const { Check(fsync(_descriptor)); }
+
+    /// A file system may write back only now, so a write is done only once this has worked.
+    void Close() {
+        // The descriptor is released even when close fails, and must not be closed again.
+        Check(close(std::exchange(_descriptor, -1)));
+        if (_written && !WriteGate::AllowsClose(_path)) {
+            Refuse();
+        }
+    }
 
 private:
     template <class Result>
@@ -60,8 +74,11 @@ private:
         return result;
     }
 
+    [[noreturn]] void Refuse() const { throw std::system_error(ENOSPC, std::generic_category(), _path.string()); }
+
     fs::path _path;
     int _descriptor;
+    bool _written = false;
 };
 
 void MakeFolderOf(const fs::path& file) {
@@ -89,9 +106,10 @@ bool Replace(const fs::path& file, std::string_view content, Access access) {
     const fs::path draft = fmt::format("{}.{}.new", file.string(), gettid());
     try {
         MakeFolderOf(file);
-        const OpenFile output(draft, O_WRONLY | O_CREAT | O_TRUNC, access == Access::UserOnly ? 0600 : 0666);
+        OpenFile output(draft, O_WRONLY | O_CREAT | O_TRUNC, access == Access::UserOnly ? 0600 : 0666);
         output.WriteAll(content);
         output.Sync();
+        output.Close();
         fs::rename(draft, file);
         return true;
     } catch (const std::system_error& error) {
@@ -112,12 +130,15 @@ bool Append(const fs::path& file, std::string_view content) {
 
 void AppendOrThrow(const fs::path& file, std::string_view content) {
     MakeFolderOf(file);
-    const OpenFile output(file, O_WRONLY | O_CREAT | O_APPEND);
+    OpenFile output(file, O_WRONLY | O_CREAT | O_APPEND);
     const off_t oldSize = output.Size();
     try {
         output.WriteAll(content);
+        output.Close();
     } catch (const std::system_error&) {
-        output.Truncate(oldSize);
+        // By name, since a failed close leaves no descriptor. Failing, it must not hide why the write failed.
+        std::error_code ignored;
+        fs::resize_file(file, oldSize, ignored);
         throw;
     }
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 /// Whole-file operations; bytes travel in strings. A write makes the folders it needs, and says whether it worked
-/// instead of throwing. For any thread.
+/// instead of throwing; it has worked only once its file has closed without an error. For any thread.
 namespace Engine::Files {
 
 enum class Access { Everyone, UserOnly };

@@ -89,10 +89,12 @@ void EngineTest::Restart() {
     Engine::Settings::Overlay(UnreachableHosts(), "tests");
 }
 
-void EngineTest::SetDiskFull(bool full) {
-    Engine::WriteGate::Set([full, folder = DataFolder().string()](const std::filesystem::path& file) {
-        return !full || !file.string().starts_with(folder);
-    });
+void EngineTest::SetDiskFull(bool full, Engine::WriteGate::Refusal refusal) {
+    Engine::WriteGate::Set(
+        [full, folder = DataFolder().string()](const std::filesystem::path& file) {
+            return !full || !file.string().starts_with(folder);
+        },
+        refusal);
 }
 
 } // namespace Testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Application.h"
+#include "engine/storage/WriteGate.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -43,8 +44,9 @@ protected:
     void Restart();
     void Quit() { _application.reset(); }
 
-    /// Makes every write to the data folder fail, or work again.
-    void SetDiskFull(bool full);
+    /// Makes every write to the data folder fail, or work again. Refused at the close, as by a file system that writes
+    /// back later, only the writes of Engine::Files fail.
+    void SetDiskFull(bool full, Engine::WriteGate::Refusal refusal = Engine::WriteGate::Refusal::AtWrite);
 
     std::filesystem::path DataFolder() const { return _folder / "data"; }
     Engine::VirtualClock& Clock() { return *_clock; }

@@ -36,7 +36,8 @@ std::string CurrentError() {
 } // namespace
 
 /// Lines gather under a lock that is never held while logging. All file work happens on a strand, so a file is never
-/// switched or deleted during a write.
+/// switched or deleted during a write. No file stays open between writes: each flush opens, appends and closes, so a
+/// close that fails is a write that failed, and a switch or the end of the capture has no file left to close.
 class LogCapture::Writer : public std::enable_shared_from_this<Writer> {
 public:
     void Start() {

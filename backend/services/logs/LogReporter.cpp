@@ -1,5 +1,6 @@
 #include "backend/services/logs/LogReporter.h"
 
+#include "backend/client/locator/LogUtil.h"
 #include "backend/services/context/QuorinContext.h"
 #include "backend/services/logs/DebugLogger.h"
 #include "backend/services/logs/LogCapture.h"
@@ -10,6 +11,18 @@
 #include <system_error>
 
 namespace Corvane::Quorin {
+namespace {
+
+/// Throws a std::system_error that names the file and the cause when it cannot be opened.
+std::ifstream OpenCapturedFile(const std::filesystem::path& file) {
+    std::ifstream reader(file);
+    if (!reader) {
+        throw std::system_error(errno, std::generic_category(), file.string());
+    }
+    return reader;
+}
+
+} // namespace
 
 LogReporter::LogReporter() {
     LogCapture::Instance();
@@ -20,21 +33,21 @@ void LogReporter::SetQuorinContext(QuorinContext& context) {
 }
 
 Engine::Task<bool> LogReporter::SendAsync() {
-    const LogSender sender(_quorinContext.Get());
+    // The reporter may be gone by the time the file has been switched; a Ref reads null once its context is.
+    const Engine::Ref<QuorinContext> context = _quorinContext;
     const std::optional<std::filesystem::path> file = co_await LogCapture::Instance().SwitchFile();
     if (!file) {
         co_return false;
     }
-    errno = 0;
-    std::ifstream reader(*file);
-    if (!reader) {
-        const int cause = errno;
+    try {
+        std::ifstream reader = OpenCapturedFile(*file);
+        const LogSender sender(context.Get());
+        co_return co_await sender.SendAsync(&reader);
+    } catch (...) {
         DebugLogger::Log(Engine::LogType::Error,
-                         fmt::format("[LogReporter] Cannot open {}: {}", file->string(),
-                                     cause ? std::generic_category().message(cause) : "unknown cause"));
+                         "[LogReporter] " + LogUtil::GetReducedException(std::current_exception()));
         co_return false;
     }
-    co_return co_await sender.SendAsync(&reader);
 }
 
 void LogReporter::Dispose() {

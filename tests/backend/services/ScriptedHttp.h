@@ -2,6 +2,7 @@
 
 #include "backend/client/locator/QuorinServices.h"
 #include "backend/services/context/EngineQuorinServicesFactory.h"
+#include "tests/backend/services/logs/FailingAllocation.h"
 
 #include <functional>
 #include <memory>
@@ -27,13 +28,19 @@ public:
     void Install() { QuorinServices::Initialize(std::make_unique<Services>(*this)); }
 
     std::vector<Post> posts;
+    bool outOfMemory = false; ///< Each client asked for then finds no memory to be made in.
     std::function<Engine::Future<HttpClientResponse>(const std::string& url, std::stop_token)> onGet;
 
 private:
     struct Client final : IHttpClient, IHttpClientFactory {
         explicit Client(ScriptedHttp& script) : http(script) {}
 
-        std::unique_ptr<IHttpClient> CreateHttpClient() override { return std::make_unique<Client>(http); }
+        std::unique_ptr<IHttpClient> CreateHttpClient() override {
+            if (http.outOfMemory) {
+                Testing::FailNextAllocation();
+            }
+            return std::make_unique<Client>(http);
+        }
         void SetAuthToken(std::string value) override { token = std::move(value); }
         void SetPersistentClientId(std::string) override {}
         Engine::Future<HttpClientResponse> Get(std::string uri, Engine::Seconds, std::stop_token stop) override {

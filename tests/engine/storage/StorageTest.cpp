@@ -126,11 +126,26 @@ TEST_F(Storage, AStartOnAFullDiskIsRefusedAndLeavesTheFolderAsItWas) {
 TEST_F(Storage, AFailedWriteLeavesTheOldContentAndNothingElse) {
     const fs::path file = DataFolder() / "folder/file";
     ASSERT_TRUE(Files::Replace(file, "old"));
-    SetDiskFull(true);
-    EXPECT_FALSE(Files::Replace(file, "new"));
-    EXPECT_FALSE(Files::Append(file, "more"));
-    EXPECT_EQ(Files::Read(file), "old");
-    EXPECT_THAT(Files::List(file.parent_path()), testing::ElementsAre(file));
+    // A file system that writes back later says only at the close that the bytes did not reach the disk.
+    for (const WriteGate::Refusal refusal : {WriteGate::Refusal::AtWrite, WriteGate::Refusal::AtClose}) {
+        SCOPED_TRACE(refusal == WriteGate::Refusal::AtWrite ? "at the write" : "at the close");
+        SetDiskFull(true, refusal);
+        EXPECT_FALSE(Files::Replace(file, "new"));
+        EXPECT_FALSE(Files::Append(file, "more"));
+        SetDiskFull(false);
+        EXPECT_EQ(Files::Read(file), "old");
+        EXPECT_THAT(Files::List(file.parent_path()), testing::ElementsAre(file));
+    }
+}
+
+TEST_F(Storage, AFailedAppendSaysWhyTheWriteFailed) {
+    // A device that refuses every write, and that cannot be cut back to its old size either.
+    const fs::path full = "/dev/full";
+    if (!fs::is_character_file(full)) {
+        GTEST_SKIP() << "no " << full;
+    }
+    EXPECT_THAT([&] { Files::AppendOrThrow(full, "more"); },
+                testing::ThrowsMessage<std::system_error>(testing::StrEq("/dev/full: No space left on device")));
 }
 
 TEST_F(Storage, CredentialsAreUnreadableOnDiskAndRefusedWhenTamperedWith) {

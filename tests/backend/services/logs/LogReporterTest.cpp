@@ -45,6 +45,7 @@ protected:
     bool Upload(std::size_t refused = 0) {
         _http.posts.clear();
         _portions.clear();
+        _sent = false;
         const Engine::TaskHandle task = _owner.Run(Send());
         EXPECT_TRUE(RunInRealTimeUntil([&] {
             if (_http.posts.size() > _portions.size()) {
@@ -123,9 +124,60 @@ TEST_F(LogReporterTest, DisposingAContextEndsTheCaptureAndDeletesItsFile) {
     EXPECT_TRUE(NoFileIsLeft());
 }
 
-TEST_F(LogReporterTest, AFullDiskEndsTheCaptureWithOneError) {
+TEST_F(LogReporterTest, AnUploadThatCannotBeMadeGivesFalseWithTheCauseAndTheCaptureGoesOn) {
+    namespace fs = std::filesystem;
+    // The file goes at each of its writes, so also at the last one, which the capture makes as it switches to the next
+    // file and before it gives this one to the upload.
+    const auto deleteTheFileAsItIsWritten = [] {
+        Engine::WriteGate::Set([file = std::make_shared<std::optional<fs::path>>()](const fs::path& written) {
+            if (written.parent_path() == Engine::Folders::Temporary() && file->value_or(written) == written) {
+                *file = written;
+                fs::remove(written);
+            }
+            return true;
+        });
+    };
+    struct Case {
+        std::function<void()> arrange;
+        std::string start;
+        std::string end;
+    };
+    const Case cases[] = {
+        {deleteTheFileAsItIsWritten, "[LogReporter] system_error: ", ".txt: No such file or directory"},
+        {[&] { _http.outOfMemory = true; }, "[LogReporter] bad_alloc: std::bad_alloc", ""},
+    };
+    for (const auto& [arrange, start, end] : cases) {
+        SCOPED_TRACE(start + "..." + end);
+        ASSERT_TRUE(RunInRealTimeUntil([&] { return Logged().Contains("New temp log file created"); }));
+        Logged().Clear();
+        arrange();
+        Engine::Log::Info("#1");
+        EXPECT_FALSE(Upload());
+        Engine::WriteGate::Set(nullptr);
+        _http.outOfMemory = false;
+        EXPECT_THAT(Logged().Errors(), ElementsAre(testing::AllOf(StartsWith(start), EndsWith(end))));
+
+        ASSERT_TRUE(RunInRealTimeUntil([&] { return Logged().Contains("New temp log file created"); }));
+        Logged().Clear();
+        Engine::Log::Info("#2");
+        EXPECT_TRUE(Upload());
+        EXPECT_THAT(_portions, ElementsAre("#2"));
+    }
+}
+
+/// A full disk, told at the write or, as a file system that writes back later tells it, only as the file is closed.
+class LogReporterOnAFullDisk : public LogReporterTest,
+                               public testing::WithParamInterface<Engine::WriteGate::Refusal> {};
+
+INSTANTIATE_TEST_SUITE_P(, LogReporterOnAFullDisk,
+                         testing::Values(Engine::WriteGate::Refusal::AtWrite, Engine::WriteGate::Refusal::AtClose),
+                         [](const auto& refusal) {
+                             return refusal.param == Engine::WriteGate::Refusal::AtWrite ? "AtTheWrite" : "AtTheClose";
+                         });
+
+TEST_P(LogReporterOnAFullDisk, EndsTheCaptureWithOneError) {
     ASSERT_TRUE(RunInRealTimeUntil([&] { return Logged().Contains("New temp log file created"); }));
-    SetDiskFull(true);
+    SetDiskFull(true, GetParam());
     for (int i = 0; i < 5; ++i) {
         Engine::Log::Info("{}", std::string(5000, 'x'));
     }
