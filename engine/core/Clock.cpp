@@ -8,6 +8,20 @@
 
 namespace Engine {
 
+namespace {
+
+class DeviceRealTime final : public RealTimeSource {
+public:
+    Seconds Monotonic() const override { return SystemClock().Monotonic(); }
+    void WaitForNoHold(Seconds limit) override { RealTimeHold::WaitForNone(limit); }
+};
+
+} // namespace
+
+std::shared_ptr<RealTimeSource> RealTimeSource::Device() {
+    return std::make_shared<DeviceRealTime>();
+}
+
 Seconds SystemClock::Monotonic() const {
     return std::chrono::steady_clock::now().time_since_epoch();
 }
@@ -35,12 +49,11 @@ UtcTime VirtualClock::UtcNow() const {
 void VirtualClock::WaitForFrame(Seconds period) {
     // Paced as the system clock is: a frame is due a period after the last, so the first is due at once, and the work
     // of a frame counts towards its period.
-    const SystemClock real;
-    const Seconds now = real.Monotonic();
+    const Seconds now = _real->Monotonic();
     _frameDue = std::max(_frameDue + period, now);
-    RealTimeHold::WaitForNone(_frameDue - now);
+    _real->WaitForNoHold(_frameDue - now);
     // Without a hold the frame comes early, and the next is due a period after it.
-    _frameDue = std::min(_frameDue, real.Monotonic());
+    _frameDue = std::min(_frameDue, _real->Monotonic());
     Advance(period);
 }
 

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
+#include <utility>
 
 namespace Engine {
 
@@ -32,11 +34,26 @@ private:
     Seconds _frameDue{};
 };
 
+/// The real time that a VirtualClock keeps pace with.
+class RealTimeSource {
+public:
+    virtual ~RealTimeSource() = default;
+
+    /// The device's.
+    static std::shared_ptr<RealTimeSource> Device();
+
+    virtual Seconds Monotonic() const = 0;
+
+    /// Blocks until no RealTimeHold is left, but no longer than the limit.
+    virtual void WaitForNoHold(Seconds limit) = 0;
+};
+
 /// A clock that moves by one period a frame, as fast as the machine allows, and at real speed while a RealTimeHold
 /// exists.
 class VirtualClock final : public Clock {
 public:
-    explicit VirtualClock(UtcTime start) : _start(start) {}
+    explicit VirtualClock(UtcTime start, std::shared_ptr<RealTimeSource> real = RealTimeSource::Device())
+        : _start(start), _real(std::move(real)) {}
 
     Seconds Monotonic() const override { return _elapsed; }
     UtcTime UtcNow() const override;
@@ -55,6 +72,7 @@ private:
     std::atomic<UtcTime> _start;
     std::atomic<Seconds> _elapsed{};
     std::atomic<std::chrono::seconds> _localOffset{};
+    std::shared_ptr<RealTimeSource> _real;
     Seconds _frameDue{}; ///< On the real clock.
 };
 

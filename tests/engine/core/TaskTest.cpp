@@ -8,7 +8,6 @@
 #include "tests/support/EngineTest.h"
 
 #include <numeric>
-#include <thread>
 
 namespace Engine {
 namespace {
@@ -135,21 +134,52 @@ TEST_F(Tasks, AHoldSlowsVirtualTimeToRealTime) {
     EXPECT_GE(std::chrono::steady_clock::now() - start, 0.2s - Seconds(1.0 / 60) - 0.01s);
 }
 
-TEST(VirtualClock, UnderAHoldCountsAFramesWorkTowardsItsPeriod) {
+/// Real time that passes only as a frame's work is said to take it, and while the clock waits under a hold.
+class ManualRealTime final : public RealTimeSource {
+public:
+    Seconds Monotonic() const override { return now; }
+
+    void WaitForNoHold(Seconds limit) override {
+        if (RealTimeHold::Any()) {
+            now += limit;
+        }
+    }
+
+    Seconds now = 1h; ///< A device that has been up for a while.
+};
+
+class PacedVirtualClock : public testing::Test {
+protected:
+    static constexpr Seconds Period = 0.1s;
+
+    /// Does a frame's work, then gives how much real time the clock let pass before the next frame.
+    double Frame(Seconds work) {
+        _real->now += work;
+        const Seconds start = _real->now;
+        _clock.WaitForFrame(Period);
+        return (_real->now - start).count();
+    }
+
+    std::shared_ptr<ManualRealTime> _real = std::make_shared<ManualRealTime>();
+    VirtualClock _clock{UtcTime{}, _real};
+};
+
+TEST_F(PacedVirtualClock, UnderAHoldCountsAFramesWorkTowardsItsPeriod) {
     const RealTimeHold hold;
-    VirtualClock clock(UtcTime{});
-    const auto waited = [&clock] {
-        const auto start = std::chrono::steady_clock::now();
-        clock.WaitForFrame(0.1s);
-        return std::chrono::steady_clock::now() - start;
-    };
-    EXPECT_LT(waited(), 0.05s) << "the first frame is due at once";
-    std::this_thread::sleep_for(0.06s);
-    EXPECT_LT(waited(), 0.07s);
-    std::this_thread::sleep_for(0.15s);
-    EXPECT_LT(waited(), 0.05s) << "a long frame is not lengthened";
-    EXPECT_GE(waited(), 0.09s);
-    EXPECT_NEAR(clock.Monotonic().count(), 0.4, 1e-9);
+    EXPECT_NEAR(Frame(0s), 0, 1e-9) << "the first frame is due at once";
+    EXPECT_NEAR(Frame(0.06s), 0.04, 1e-9);
+    EXPECT_NEAR(Frame(0.15s), 0, 1e-9) << "a long frame is not lengthened";
+    EXPECT_NEAR(Frame(0s), 0.1, 1e-9);
+    EXPECT_NEAR(_clock.Monotonic().count(), 0.4, 1e-9);
+}
+
+TEST_F(PacedVirtualClock, RunsAheadWithoutAHoldAndAHoldPacesFromTheLastFrame) {
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Frame(0s), 0);
+    }
+    const RealTimeHold hold;
+    EXPECT_NEAR(Frame(0.03s), 0.07, 1e-9) << "the frames that ran ahead are not waited for";
+    EXPECT_NEAR(_clock.Monotonic().count(), 0.4, 1e-9);
 }
 
 } // namespace
