@@ -9,7 +9,9 @@
 
 namespace LocalServer {
 
-Server::Server(const ServerOptions& options) : _site(options.dataFolder) {
+Server::Server(const ServerOptions& options)
+    : _site(options.dataFolder),
+      _attributes(_site.Folder() / "attributes.db", GetUsers(), options.setsRegistrationTime) {
     AddContentRoutes(_site, Engine::Folders::Installation() / "served");
     AddConfigRoute(_site, Engine::Folders::Installation() / "packed" / "remote_config_defaults.json");
     AddLogRoute(_site, GetBackend());

@@ -15,6 +15,9 @@ struct ServerOptions {
     /// Whether "attr.getAll" lists the attributes that a user never wrote, with their empty values. A server that
     /// lists only what the user holds shows how the game does with one that has never heard of a value.
     bool listsUnwrittenAttributes = true;
+    /// Whether a registration gives the new user a "regTS". A server that does not leaves the user without one until
+    /// the game writes it.
+    bool setsRegistrationTime = true;
 };
 
 /// Everything the game talks to, on loopback: for development and tests, not for players on a network. It answers from
@@ -32,7 +35,7 @@ public:
 private:
     Site _site;
     BackendService _backend{_site};
-    Attributes _attributes{_site.Folder() / "attributes.db", GetUsers()};
+    Attributes _attributes;
 };
 
 } // namespace LocalServer

@@ -31,6 +31,7 @@ void ReadNamed(Call& call, const Json& values) {
 }
 
 void ReadAll(Call& call, const Json& values) {
+    call.reply["data"] = Json::array();
     for (const auto& [key, value] : values.items()) {
         call.reply["data"].push_back(Item(key, value));
     }

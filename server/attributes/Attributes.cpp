@@ -57,8 +57,10 @@ void CreateTable(Engine::Database& database) {
 
 } // namespace
 
-Attributes::Attributes(const std::filesystem::path& file, Users& users)
-    : _users(users), _database(Engine::Database::OpenOrSetAside(file, CreateTable)) {}
+Attributes::Attributes(const std::filesystem::path& file, Users& users, bool setsRegistrationTime)
+    : _users(users),
+      _setsRegistrationTime(setsRegistrationTime),
+      _database(Engine::Database::OpenOrSetAside(file, CreateTable)) {}
 
 Json Attributes::Of(int userId) {
     Json values = Writable();
@@ -68,7 +70,8 @@ Json Attributes::Of(int userId) {
 }
 
 Json Attributes::Held(int userId) {
-    Json values = {{"regTS", _users.RegistrationTime(userId)}};
+    const std::int64_t registered = _users.RegistrationTime(userId); // Throws for a user who does not exist.
+    Json values = _setsRegistrationTime ? Json{{"regTS", registered}} : Json::object();
     const std::scoped_lock lock(_mutex);
     for (const auto& row : _database->Execute("SELECT key, value FROM attributes WHERE user = ?", {userId})) {
         values[std::get<std::string>(row[0])] = Json::parse(std::get<std::string>(row[1]));

@@ -83,7 +83,7 @@ void BasicAnalyticsTracker::Initialize(Config& config) {
 }
 
 void BasicAnalyticsTracker::TrackAppStart() {
-    if (const int installed = SharedPrefs::GetInt(InstallDateKey)) {
+    if (const int installed = InstallTimestamp()) {
         RefreshInstallDate(installed);
     } else {
         SetRegistrationTimestamp(static_cast<int>(Engine::Time::UnixSeconds()));
@@ -92,11 +92,15 @@ void BasicAnalyticsTracker::TrackAppStart() {
 }
 
 void BasicAnalyticsTracker::SetRegistrationTimestamp(int regTS) {
-    const int stored = SharedPrefs::GetInt(InstallDateKey);
+    const int stored = InstallTimestamp();
     if (regTS > 0 && (stored == 0 || regTS < stored)) {
         SharedPrefs::SetInt(InstallDateKey, regTS);
         RefreshInstallDate(regTS);
     }
+}
+
+int BasicAnalyticsTracker::InstallTimestamp() const {
+    return SharedPrefs::GetInt(InstallDateKey);
 }
 
 void BasicAnalyticsTracker::RefreshInstallDate(int timestamp) {

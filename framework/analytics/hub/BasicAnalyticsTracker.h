@@ -55,6 +55,9 @@ public:
 
     /// The install date moves to this moment, in Unix seconds, if it is the earliest known.
     void SetRegistrationTimestamp(int regTS);
+    /// The earliest known moment of install or registration, in Unix seconds: this device's first start, unless an
+    /// earlier registration was reported.
+    int InstallTimestamp() const;
 
     bool Enabled() const final { return true; }
     void SetEnabled(bool enabled) final;

@@ -58,6 +58,16 @@ void SetDaysFromStart(int regTS) {
     PlayerPrefsHelper::SetString("installDate", fmt::format("{:%Y-%m-%d}", fmt::gmtime(regTS)));
 }
 
+/// The logged-in user's profile on the server. A server that holds no time of registration has made none: the device's
+/// first start stands for it, and so reaches the server with the rest of the profile.
+UserData ServerProfile(int userId) {
+    UserData profile = RemoteProfile::Read(userId, Server::Instance().UserAttributes());
+    if (profile.regTS <= 0) {
+        profile.regTS = AnalyticCore::Instance().InstallTimestamp();
+    }
+    return profile;
+}
+
 void WriteAttribute(Backend::QuorinApiModuleUserAttr& module, std::string_view key, const Backend::QuorinValue& value) {
     Backend::UserAttributes& held = module.UserAttributes;
     const std::initializer_list<Backend::AbstractQuorinApiUserAttribute*> batched = {
@@ -106,8 +116,7 @@ void Network::PushData(std::string_view key, const Value& value) {
 }
 
 std::optional<UserData> Network::ConnectedAttributes() const {
-    return IsInStep() ? std::optional(RemoteProfile::Read(UserId(), Server::Instance().UserAttributes()))
-                      : std::nullopt;
+    return IsInStep() ? std::optional(ServerProfile(UserId())) : std::nullopt;
 }
 
 int Network::UserId() const {
@@ -138,7 +147,7 @@ void Network::OnUserAttributesReceived() {
     if (std::exchange(_isFirstDataUpdate, false)) {
         Run(SetAdId());
     }
-    const UserData remote = RemoteProfile::Read(UserId(), Server::Instance().UserAttributes());
+    const UserData remote = ServerProfile(UserId());
     LocalProfile::ClearAnotherUsersIfLeft(UserId());
     if (_conflict) {
         _conflict->account = remote;
@@ -228,6 +237,7 @@ void Network::Adopt(const UserData& data) {
     PlayerPrefsHelper::SaveTogether([&] {
         SaveUserData(data);
         SetDaysFromStart(data.regTS);
+        AnalyticCore::Instance().SetRegistrationTimestamp(data.regTS);
         // A feature that missed it would write its older values over the profile's.
         Bus().OnUserDataUpdated.Receive.RaiseGuarded(data);
     });

@@ -31,7 +31,8 @@ public:
     /// taken in: the prefs hold the value until then.
     void PushData(std::string_view key, const Value& value);
 
-    /// The server's attributes as they stand, not merged; nothing whenever `PushData` would do nothing.
+    /// The server's attributes as they stand, not merged; nothing whenever `PushData` would do nothing. Where the
+    /// server holds no time of registration, the device's first start takes its place.
     std::optional<UserData> ConnectedAttributes() const;
     /// The backend's id of the player; 0 before the first login.
     int UserId() const;

@@ -9,6 +9,7 @@
 #include "game/core/MainMessageBus.h"
 #include "game/core/PlayerPrefsHelper.h"
 #include "game/level/content/BundleHolder.h"
+#include "game/services/analytics/AnalyticCore.h"
 #include "game/services/console/LogConsole.h"
 #include "game/services/social/FBController.h"
 #include "server/Server.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <ranges>
 
 namespace Tamberlo::Game {
 namespace {
@@ -27,9 +29,12 @@ using List = std::vector<int>;
 
 class NetworkTest : public Testing::GameTest {
 protected:
-    /// A player at level 3 with 100 coins, who has not been online yet.
-    explicit NetworkTest(bool listsUnwrittenAttributes = true)
-        : _server({.dataFolder = _serverFolder.Path(), .listsUnwrittenAttributes = listsUnwrittenAttributes}) {
+    /// A player at level 3 with 100 coins, who has not been online yet. A server of held values lists only what a user
+    /// holds, and sets no time of registration.
+    explicit NetworkTest(bool ofHeldValues = false)
+        : _server({.dataFolder = _serverFolder.Path(),
+                   .listsUnwrittenAttributes = !ofHeldValues,
+                   .setsRegistrationTime = !ofHeldValues}) {
         SetProgress(3);
         PlayerPrefsHelper::SetInt("softCurrencyCount", 100);
     }
@@ -69,10 +74,11 @@ protected:
     LocalServer::Server _server;
 };
 
-/// A new player, against a server whose profile leaves out what the user has never written instead of listing it empty.
+/// A new player, against a server whose profile leaves out what the user has never written instead of listing it empty,
+/// and whose registration sets no time of registration.
 class NetworkOnAServerOfHeldValuesTest : public NetworkTest {
 protected:
-    NetworkOnAServerOfHeldValuesTest() : NetworkTest(false) {
+    NetworkOnAServerOfHeldValuesTest() : NetworkTest(true) {
         SetProgress(1);
         PlayerPrefsHelper::SetInt("softCurrencyCount", 0);
     }
@@ -90,6 +96,39 @@ protected:
     }
     void TakeWritesAgain() {
         LocalServer::AddAttributeHandlers(Backend(), _server.GetAttributes(), _server.GetUsers(), false);
+    }
+
+    /// Every value that the game has sent to the server to be stored, in order.
+    std::vector<Json> Written() {
+        std::vector<Json> written = Backend().Requests("attr.set");
+        for (const Json& batch : Backend().Requests("attr.setMulti")) {
+            std::ranges::copy(batch["data"], std::back_inserter(written));
+        }
+        return written;
+    }
+    std::vector<Json> WrittenValuesOf(const std::string& key) {
+        std::vector<Json> values;
+        for (const Json& item : Written()) {
+            if (item["key"] == key) {
+                values.push_back(item["val"]);
+            }
+        }
+        return values;
+    }
+
+    static std::vector<Json> Events() { return Testing::Recorded("amplitude", {{"call", "event"}}, "properties"); }
+
+    /// In the prefs, in the user properties, and in every event after the first `since`, of which there are some.
+    static void ExpectDay(int day, const std::string& installDate, std::size_t since) {
+        EXPECT_EQ(PlayerPrefsHelper::GetInt("day"), day);
+        EXPECT_EQ(PlayerPrefsHelper::GetString("installDate"), installDate);
+        EXPECT_EQ(Testing::ProductProperty("day").back(), day);
+        EXPECT_EQ(Testing::ProductProperty("installDate").back(), installDate);
+        const std::vector<Json> events = Events();
+        EXPECT_GT(events.size(), since);
+        for (const Json& event : events | std::views::drop(since)) {
+            EXPECT_THAT(event, Testing::Has(Json{{"day", day}, {"installDate", installDate}}.dump()));
+        }
     }
 
     std::atomic<int> _refusedWithTheValue = 0;
@@ -285,10 +324,7 @@ TEST_F(NetworkOnAServerOfHeldValuesTest, ANewPlayersEmptyStoryListsGoAsEmptyList
     const int user = Network::Instance().UserId();
     ASSERT_TRUE(RunInRealTimeUntil([&] { return _server.GetAttributes().Held(user).contains("premiumProgress"); }));
 
-    std::vector<Json> written = Backend().Requests("attr.set");
-    for (const Json& batch : Backend().Requests("attr.setMulti")) {
-        std::ranges::copy(batch["data"], std::back_inserter(written));
-    }
+    const std::vector<Json> written = Written();
     for (const char* list : {"premiumCompleted", "premiumProgress"}) {
         EXPECT_TRUE(std::ranges::any_of(written, [&](const Json& item) {
             return item["key"] == list && item["val"] == Json::array();
@@ -307,6 +343,84 @@ TEST_F(NetworkOnAServerOfHeldValuesTest, WhatWasWonOfflineBeforeTheRegistrationR
     ASSERT_TRUE(WaitUntilInStep());
     EXPECT_TRUE(ServerGets("lastOpenedLevel", 2));
     EXPECT_TRUE(ServerGets("softCurrencyCount", 50));
+}
+
+TEST_F(NetworkOnAServerOfHeldValuesTest, ANewPlayerIsRegisteredAtTheFirstStartAndTheServerIsToldOnce) {
+    LaunchNewPlayerOnline();
+    ASSERT_TRUE(WaitUntilInStep());
+    const int firstStart = AnalyticCore::Instance().InstallTimestamp();
+    std::size_t since = Events().size();
+    WinLevel(1);
+    ASSERT_TRUE(ServerGets("lastOpenedLevel", 2));
+    EXPECT_TRUE(ServerGets("regTS", firstStart));
+    ExpectDay(1, "2025-06-02", since);
+
+    Restart();
+    LaunchOnline();
+    ASSERT_TRUE(WaitUntilInStep());
+    since = Events().size();
+    WinLevel(2);
+    ASSERT_TRUE(ServerGets("lastOpenedLevel", 3)) << "a write that would carry a pending one";
+    ExpectDay(1, "2025-06-02", since);
+    EXPECT_EQ(AnalyticCore::Instance().InstallTimestamp(), firstStart);
+    EXPECT_THAT(WrittenValuesOf("regTS"), testing::ElementsAre(firstStart));
+}
+
+TEST_F(NetworkOnAServerOfHeldValuesTest, ARegistrationTimeTheServerHoldsStaysAsItIs) {
+    LaunchNewPlayerOnline();
+    ASSERT_TRUE(WaitUntilInStep());
+    const int user = Network::Instance().UserId();
+    const int firstStart = AnalyticCore::Instance().InstallTimestamp();
+    WinLevel(1);
+    ASSERT_TRUE(ServerGets("lastOpenedLevel", 2));
+
+    const struct {
+        int regTS;
+        int day;
+        std::string installDate;
+        int installed; ///< The earliest moment that the device now knows of.
+    } cases[] = {
+        {firstStart - 10 * 86400, 11, "2025-05-23", firstStart - 10 * 86400},
+        {firstStart - 86400, 2, "2025-06-01", firstStart - 10 * 86400},
+    };
+    int level = 2;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.installDate);
+        _server.GetAttributes().Set(user, {{"regTS", each.regTS}});
+        Restart();
+        LaunchOnline();
+        ASSERT_TRUE(WaitUntilInStep());
+        const std::size_t since = Events().size();
+        WinLevel(level);
+        ASSERT_TRUE(ServerGets("lastOpenedLevel", ++level));
+        ExpectDay(each.day, each.installDate, since);
+        EXPECT_EQ(_server.GetAttributes().Of(user)["regTS"], each.regTS);
+        EXPECT_EQ(AnalyticCore::Instance().InstallTimestamp(), each.installed);
+    }
+    EXPECT_THAT(WrittenValuesOf("regTS"), testing::ElementsAre(firstStart));
+}
+
+TEST_F(NetworkOnAServerOfHeldValuesTest, ChoosingTheAccountsProfileGivesItTheDevicesRegistrationTime) {
+    LaunchNewPlayerOnline();
+    ASSERT_TRUE(WaitUntilInStep());
+    const int firstStart = AnalyticCore::Instance().InstallTimestamp();
+    WinLevel(1);
+    ASSERT_TRUE(ServerGets("lastOpenedLevel", 2));
+    Restart();
+    LaunchOnline();
+    const int account = SignInToAccountWith({{"lastOpenedLevel", 5}});
+    WaitForPopup("PopupMerge1");
+
+    Restart(); // So that the choice comes before this run has a profile of its own.
+    LaunchOnline();
+    Tap("PopupMerge1/Change");
+    ASSERT_EQ(Network::Instance().UserId(), account);
+    const std::size_t since = Events().size();
+    WinLevel(5);
+    ASSERT_TRUE(ServerGets("lastOpenedLevel", 6));
+    EXPECT_TRUE(ServerGets("regTS", firstStart));
+    ExpectDay(1, "2025-06-02", since);
+    EXPECT_THAT(WrittenValuesOf("regTS"), testing::ElementsAre(firstStart, firstStart)) << "once for each user";
 }
 
 } // namespace
