@@ -22,6 +22,26 @@ protected:
         return Levels::Compile(_content);
     }
 
+    /// Compiles, after the definitions of the level's own moves, a stage whose wrong branch is each of these: the
+    /// first must be refused with their messages, and the others taken.
+    void ExpectWrongBranches(std::string_view definitions,
+                             const std::vector<std::pair<std::string, std::string>>& refused,
+                             const std::vector<std::string>& taken) {
+        const auto compile = [&](std::string_view wrong) {
+            Compile(fmt::format("{}stage\n  prop dog 🐕 2\n  danger\n    wait 0\n  wrong 🐈\n    {}\n  correct 🦴\n"
+                                "    it fade 1\n",
+                                definitions, wrong));
+        };
+        for (const auto& [wrong, message] : refused) {
+            EXPECT_THAT([&] { compile(wrong); },
+                        testing::ThrowsMessage<Engine::DataError>(testing::ContainsRegex(message)))
+                << wrong;
+        }
+        for (const std::string& wrong : taken) {
+            EXPECT_NO_THROW(compile(wrong)) << wrong;
+        }
+    }
+
     Json Story(const std::string& stages) {
         return Json::parse(Compile(stages).bundles[0].at("skeletons/level1.json"))["animations"]["story"];
     }
@@ -40,7 +60,20 @@ protected:
     }
 
     Engine::FileSet _content = {
-        {"hero/hero.json", R"({"slots": {"face": {}}, "skins": {"default": {"face": {"smile": {}}}}})"},
+        {"hero/hero.json", R"({
+            "bones": {
+                "root": {}, "hero": {"parent": "root"}, "hero.lift": {"parent": "hero"},
+                "hero.idle": {"parent": "hero.lift"}, "hero.spin": {"parent": "hero.idle", "position": [0, 1.1]},
+                "torso": {"parent": "hero.spin"}, "head": {"parent": "torso", "position": [0, 0.04]},
+                "farHand": {"parent": "torso", "position": [-0.5, 0]}
+            },
+            "slots": {"face": {"bone": "head"}, "hat": {"bone": "head"}},
+            "skins": {
+                "default": {"face": {"smile": {}}},
+                "head/cap": {"hat": {"worn": {"picture": "hero/cap.svg", "size": [1, 1], "position": [0, 1]}}}
+            }})"},
+        {"hero/cap.svg",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)"},
         {"levels/backdrops/plain/backdrop.json", "{}"},
         {"levels/frame.moves", "move enterLevel\nmove depart\nmove departUnseen\nmove loop\n  $self loop\n"
                                "move comeBack mark from\n  hero go $from 0\n  hero go $mark time=1\n"},
@@ -153,38 +186,52 @@ TEST_F(Storyboards, WhatIsSaidAtTheEndOfAFailureIsGoneBeforeItsBanner) {
 }
 
 TEST_F(Storyboards, AFailureMustNotLeaveAPropHangingInTheAirOnceItsHolderHasGone) {
-    const auto compile = [&](std::string_view wrong) {
-        Compile(fmt::format("move dizzy\n  prop stars$id 💫 $self.x 2\n"
-                            "stage\n  prop dog 🐕 2\n  danger\n    wait 0\n  wrong 🐈\n    {}\n  correct 🦴\n"
-                            "    it fade 1\n",
-                            wrong));
-    };
     const std::string held = "it fade 1\n    it attach hand\n    it detach\n    it go 0.5 1.5 time=0.3";
-    for (const auto& [wrong, message] : std::initializer_list<std::pair<std::string, const char*>>{
-             {held + "\n    hero go left time=0.5",
-              "line 12: the 🐈 hangs in the air for [0-9.]+ s after 'hero' has gone"},
-             {held + "\n    hero fade 0\n    wait 0.2", "line 12: the 🐈 hangs"},
-             // Still falling when the failure ends, it stops where it is.
-             {held + "\n    hero go left time=0.513\n    it go y=0 time=3 ...", "line 14: the 🐈 hangs"},
-             {"it fade 1\n    hero dizzy\n    hero go right time=0.3", "line 10: the 💫 hangs"},
-             {"it fade 1\n    it go 0.5 2\n    dog carry it\n    dog release\n    dog go right time=0.3",
-              "line 10: the 🐈 hangs in the air for [0-9.]+ s after 'dog' has gone"},
-         }) {
-        EXPECT_THAT([&] { compile(wrong); }, testing::ThrowsMessage<Engine::DataError>(testing::ContainsRegex(message)))
-            << wrong;
-    }
-    for (const std::string& wrong : std::initializer_list<std::string>{
-             // It falls, stays with its holder, is carried off, or hangs only for a moment.
-             held + "\n    hero go left time=0.5\n    it go y=0 time=0.3",
-             held,
-             "it fade 1\n    it attach hand\n    hero go left time=0.5",
-             "it fade 1\n    it go 0.5 2\n    dog carry it\n    dog go right time=0.3",
-             held + "\n    hero go left time=0.5\n    wait 1\n    it go y=0 time=0.3",
-             // Nobody had it.
-             "it fade 1\n    it go 0.5 1.5\n    hero go left time=0.5",
-         }) {
-        EXPECT_NO_THROW(compile(wrong)) << wrong;
-    }
+    ExpectWrongBranches("move dizzy\n  prop stars$id 💫 $self.x 2\n",
+                        {
+                            {held + "\n    hero go left time=0.5",
+                             "line 12: the 🐈 hangs in the air for [0-9.]+ s after 'hero' has gone"},
+                            {held + "\n    hero fade 0\n    wait 0.2", "line 12: the 🐈 hangs"},
+                            // Still falling when the failure ends, it stops where it is.
+                            {held + "\n    hero go left time=0.513\n    it go y=0 time=3 ...", "line 14: the 🐈 hangs"},
+                            {"it fade 1\n    hero dizzy\n    hero go right time=0.3", "line 10: the 💫 hangs"},
+                            {"it fade 1\n    it go 0.5 2\n    dog carry it\n    dog release\n    dog go right time=0.3",
+                             "line 10: the 🐈 hangs in the air for [0-9.]+ s after 'dog' has gone"},
+                        },
+                        {
+                            // It falls, stays with its holder, is carried off, or hangs only for a moment.
+                            held + "\n    hero go left time=0.5\n    it go y=0 time=0.3",
+                            held,
+                            "it fade 1\n    it attach hand\n    hero go left time=0.5",
+                            "it fade 1\n    it go 0.5 2\n    dog carry it\n    dog go right time=0.3",
+                            held + "\n    hero go left time=0.5\n    wait 1\n    it go y=0 time=0.3",
+                            // Nobody had it.
+                            "it fade 1\n    it go 0.5 1.5\n    hero go left time=0.5",
+                        });
+}
+
+TEST_F(Storyboards, AFailureMustNotLeaveTheHeroWithWhatHeWearsOrHisTwinkleCutOffByTheNarrowestScreen) {
+    const std::string seen = "it fade 1\n    ";
+    const std::string hero = "the hero, with what he wears, is cut off by the";
+    ExpectWrongBranches(
+        "move gone x\n  $self fade 0\n  prop twinkle$id ✨ $x 0\n",
+        {
+            // Felled, he lies inside, but not his cap.
+            {seen + "hero go -1.4\n    hero turn 90 time=0.3", "line 12: " + hero + " left edge .* for [0-9.]+ s"},
+            // A costume on his back, put on before he went where it sticks out.
+            {seen + "it attach back\n    hero go -2.1 time=0.3\n    wait 1", "line 12: " + hero + " left edge"},
+            {seen + "hero go 2.4 time=0.3", "line 11: " + hero + " right edge"},
+            {seen + "hero gone -2.7", "line 11: the ✨ is cut off by the left edge"},
+        },
+        {
+            seen + "hero go -1\n    hero turn 90 time=0.3",
+            seen + "hero gone -2.2",
+            // What he holds is not worn.
+            seen + "it attach hand\n    hero go -2.1 time=0.3",
+            // Only passing the edge.
+            seen + "hero go -2.6\n    hero go 0 time=0.5",
+            seen + "hero go left time=1",
+        });
 }
 
 TEST_F(Storyboards, TheStoriesEpisodesFollowTheMainLineInTheTable) {

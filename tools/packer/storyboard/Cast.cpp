@@ -43,6 +43,15 @@ std::optional<glm::vec2> PlaceOf(const Rig& rig, std::string bone, float time) {
     return place;
 }
 
+/// Grows the box to take in a picture of that size, whose middle the transform places.
+void TakeIn(Cast::Reach& reach, const Engine::Affine& place, glm::vec2 size) {
+    for (const glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1)}) {
+        const glm::vec2 point = place * (corner * size / 2.0F);
+        reach.min = glm::min(reach.min, point);
+        reach.max = glm::max(reach.max, point);
+    }
+}
+
 } // namespace
 
 Cast::Cast(Rig& rig, const Library& library) : _rig(rig), _library(library) {
@@ -175,23 +184,84 @@ std::optional<Cast::Sighting> Cast::SightingOf(const std::string& firstBone, flo
     if (!feet) {
         return SightingOf("hero", time);
     }
+    const auto shown = ShownAt(bone, time);
+    if (!shown) {
+        return std::nullopt;
+    }
+    const Rig::Bone* lift = _rig.FindBone(bone + ".lift");
+    const glm::vec2 scale = lift ? glm::abs(lift->scale.At(time)) : glm::vec2(1);
+    return Sighting{.foot = *feet + (lift ? lift->translate.At(time) : glm::vec2(0)) - glm::vec2(0, Ground),
+                    .size = shown->size * scale,
+                    .opacity = shown->opacity};
+}
+
+std::optional<Cast::Shown> Cast::ShownAt(const std::string& bone, float time) const {
     const bool isHero = bone == "hero";
     const Rig::Slot* slot = _rig.FindSlot(isHero ? "face" : bone);
     const std::string picture = isHero || !slot ? "" : slot->attachment.At(time);
     if (!slot || slot->color.At(time).a < Faded || (!isHero && picture.empty())) {
         return std::nullopt;
     }
-    const Rig::Bone* lift = _rig.FindBone(bone + ".lift");
-    const glm::vec2 scale = lift ? glm::abs(lift->scale.At(time)) : glm::vec2(1);
-    return Sighting{.foot = *feet + (lift ? lift->translate.At(time) : glm::vec2(0)) - glm::vec2(0, Ground),
-                    .size = (isHero ? HeroPictureSize : slot->pictures.at(picture)) * scale,
-                    .opacity = slot->color.At(time).a};
+    return Shown{isHero ? HeroPictureSize : slot->pictures.at(picture), slot->color.At(time).a};
 }
 
 bool Cast::IsInSight(const std::string& bone, float time) const {
     const auto sighting = SightingOf(bone, time);
     return sighting && sighting->size.x > Smallest && sighting->size.y > Smallest &&
            IsWithinSight(sighting->foot - PlaceOf(_rig, "camera", time).value_or(glm::vec2(0)), sighting->size);
+}
+
+std::optional<Cast::Reach> Cast::ReachOf(const std::string& firstBone, float time) const {
+    const std::string bone = CurrentBone(firstBone, time);
+    const auto shown = ShownAt(bone, time);
+    if (!shown) {
+        return std::nullopt;
+    }
+    Reach reach;
+    TakeIn(reach, WorldOf(bone + ".spin", time), shown->size);
+    if (bone == "hero") {
+        for (const Wearable& worn : _library.wearables) {
+            TakeIn(reach,
+                   WorldOf(worn.bone, time) * Engine::Affine::From(worn.position, worn.rotation, worn.scale) *
+                       Engine::Affine::From(worn.inkMiddle),
+                   worn.inkSize);
+        }
+        // The slots of the props, each named for the prop's first bone.
+        for (const auto& [prop, slot] : _rig.Slots()) {
+            const auto costume = slot.bone.empty() || !IsWorn(slot.bone) ? std::nullopt : ShownAt(prop, time);
+            if (costume) {
+                TakeIn(reach, WorldOf(slot.bone, time), costume->size);
+            }
+        }
+    }
+    const glm::vec2 camera = PlaceOf(_rig, "camera", time).value_or(glm::vec2(0)) + glm::vec2(0, Ground);
+    return Reach{reach.min - camera, reach.max - camera};
+}
+
+Engine::Affine Cast::WorldOf(const std::string& bone, float time) const {
+    const Rig::Bone* keyed = _rig.FindBone(bone);
+    HeroBone stance;
+    if (keyed && !keyed->parent.empty()) {
+        stance = {keyed->parent, keyed->position};
+    } else if (const auto own = _library.heroBones.find(bone); own != _library.heroBones.end()) {
+        stance = own->second;
+    }
+    if (keyed) {
+        stance.position += keyed->translate.At(time);
+        stance.rotation += keyed->rotate.At(time);
+        stance.scale *= keyed->scale.At(time);
+    }
+    const Engine::Affine local = Engine::Affine::From(stance.position, stance.rotation, stance.scale);
+    return stance.parent.empty() ? local : WorldOf(stance.parent, time) * local;
+}
+
+bool Cast::IsWorn(const std::string& bone) const {
+    const Rig::Bone* keyed = _rig.FindBone(bone);
+    if (!keyed || keyed->parent.empty()) {
+        // What he holds in a hand is not worn.
+        return bone != "root" && !bone.ends_with("Hand") && _library.heroBones.contains(bone);
+    }
+    return IsWorn(keyed->parent);
 }
 
 void Cast::Strike(const Pose& pose, const Span& span) {

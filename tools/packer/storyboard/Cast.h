@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/render/Geometry.h"
 #include "tools/packer/storyboard/Library.h"
 #include "tools/packer/storyboard/Rig.h"
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -109,6 +111,16 @@ public:
     /// Whether the actor whose first bone this was can be seen on every screen at that moment of the animation.
     bool IsInSight(const std::string& bone, float time) const;
 
+    /// The box that an actor covers at a moment of the animation, from the middle of the ground below the camera.
+    struct Reach {
+        glm::vec2 min{std::numeric_limits<float>::max()};
+        glm::vec2 max{std::numeric_limits<float>::lowest()};
+    };
+
+    /// Of the actor whose first bone this was: a prop's picture as it is turned, the hero with whatever he wears. None
+    /// while it is faded out or shows no picture.
+    std::optional<Reach> ReachOf(const std::string& bone, float time) const;
+
     void Strike(const Pose& pose, const Span& span);
     void ShowFace(const std::string& face, float time);
 
@@ -116,6 +128,20 @@ private:
     /// The bone that an actor whose first bone this was has at that moment, since a prop takes new ones when it is
     /// hung elsewhere.
     std::string CurrentBone(const std::string& firstBone, float time) const;
+
+    /// The picture's size, and the opacity.
+    struct Shown {
+        glm::vec2 size;
+        float opacity;
+    };
+
+    /// How the actor with this bone shows, unturned and at its own size; none while it is faded out or shows no
+    /// picture.
+    std::optional<Shown> ShownAt(const std::string& bone, float time) const;
+    /// From the bone to the skeleton's root, with every turn and size.
+    Engine::Affine WorldOf(const std::string& bone, float time) const;
+    /// Whether a prop's bone hangs on the hero, other than in his hands.
+    bool IsWorn(const std::string& bone) const;
     void AddBones(const Actor& actor, const std::string& parent);
     void Hang(Actor& prop);
     float OriginOf(const Actor& actor) const;

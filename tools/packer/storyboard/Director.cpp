@@ -56,6 +56,7 @@ float Director::Act(const std::vector<Block>& lines, float start) {
         }
         if (_moveDepth == 0) {
             _scriptLine = line;
+            _lineStarts.emplace_back(lineStart, line);
         }
         const bool awaited = line.words.empty() || line.words.back() != "...";
         line.words.resize(line.words.size() - (awaited ? 0 : 1));
@@ -146,6 +147,15 @@ float Director::ActMove(const Block& move, const Line& call, float start) {
     } catch (const Engine::DataError& error) {
         call.Fail(error.what());
     }
+}
+
+const Line& Director::LineAt(float time, std::string_view actor) const {
+    const std::pair<float, Line>* last = &_lineStarts.front();
+    for (const auto& start : _lineStarts) {
+        const bool together = start.first == last->first && start.second.words.front() == actor;
+        last = start.first <= time && (start.first > last->first || together) ? &start : last;
+    }
+    return last->second;
 }
 
 std::optional<float> Director::LookUp(std::string_view name) const {

@@ -50,6 +50,12 @@ public:
     /// after whoever had it has left the stage. Call it once every line has been acted.
     void CheckLeftovers() const;
 
+    /// Throws a DataError for the hero, with what he wears, or for what a move leaves in place of an actor that it
+    /// took out of sight, such as a twinkle, that a failure leaves cut off by a side of the narrowest screen: resting
+    /// there a while, or there when it ends. Names the line that took it there. Call it once every line has been
+    /// acted.
+    void CheckEdges() const;
+
     /// The content path of a picture, or the emoji itself.
     std::string PictureNamed(const std::string& word, const Line& line) const;
 
@@ -76,6 +82,23 @@ private:
         Line line;
     };
 
+    /// Someone or something that must show whole where it rests in a failure, and for how long the failure goes on.
+    struct Watched {
+        std::string bone;
+        std::string name; ///< As a refusal calls it.
+        Span span;
+        std::optional<Line> madeBy; ///< For what a move has made; the hero is followed from line to line.
+    };
+
+    /// A prop that a move has made, and when.
+    struct Effect {
+        std::string bone;
+        std::string picture;
+        std::string makerBone;
+        float time;
+        Line line;
+    };
+
     /// One line's call of a verb.
     struct Cue {
         Actor& actor;
@@ -92,6 +115,8 @@ private:
     glm::vec2 SizeOf(const std::string& picture, float height) const;
     const Pose& PoseNamed(std::string_view name, const Line& line) const;
     float Caption(Words& words, float start);
+    /// The storyboard's line that began last by that time, and of those that began together the actor's last one.
+    const Line& LineAt(float time, std::string_view actor) const;
 
     // The built-in verbs. Each gives its end.
     float Go(Cue cue);
@@ -121,6 +146,9 @@ private:
     Extras _extras;
     std::vector<Speech> _speeches; ///< Of the actors who can be seen.
     std::vector<Leftover> _leftovers;
+    std::vector<Effect> _effects;
+    std::vector<Watched> _watched;
+    std::vector<std::pair<float, Line>> _lineStarts;             ///< Of the storyboard's own lines.
     std::map<std::string, std::string, std::less<>> _firstBones; ///< Of the props, by name, as last made.
     std::string _self;                                           ///< The actor of the move being unfolded.
     Line _scriptLine; ///< The storyboard's line being acted, whatever move it unfolds into.

@@ -3,6 +3,8 @@
 #include "engine/bundles/BundleArchive.h"
 #include "tools/packer/storyboard/Line.h"
 
+#include <glm/vec2.hpp>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +15,24 @@ namespace Packer {
 struct Pose {
     std::map<std::string, float> angles; ///< By bone.
     float drop = 0;                      ///< How far the hip sinks.
+};
+
+/// A bone of the hero's file, as it stands on its parent.
+struct HeroBone {
+    std::string parent; ///< Empty for the root.
+    glm::vec2 position{0};
+    float rotation = 0;
+    glm::vec2 scale{1};
+};
+
+/// A picture that the hero may wear, from whichever skin the player has on, as it is placed on its bone.
+struct Wearable {
+    std::string bone;
+    glm::vec2 position{0};
+    float rotation = 0;
+    glm::vec2 scale{1};
+    glm::vec2 inkMiddle{0}; ///< Of the part that is drawn on, from the picture's middle.
+    glm::vec2 inkSize{0};
 };
 
 /// What all storyboards share: the moves and poses of every "*.moves" file, the hero's parts, and the pictures.
@@ -28,6 +48,9 @@ struct Library {
     std::map<std::string, Block> moves;
     std::map<std::string, Pose> poses;
     std::vector<std::string> heroSlots;
+    std::map<std::string, HeroBone, std::less<>> heroBones;
+    /// Every attachment of the slots that some skin besides the default one dresses.
+    std::vector<Wearable> wearables;
     std::vector<std::string> faces;
 };
 

@@ -46,6 +46,7 @@ Production::Production(int levelNumber, const Storyboard& storyboard, Library li
     ActEnding(storyboard.ending);
     _director.CheckBubbles();
     _director.CheckLeftovers();
+    _director.CheckEdges();
 }
 
 void Production::ActStage(const Stage& stage) {

@@ -41,6 +41,7 @@ public:
     Slot& SlotNamed(const std::string& name) { return _slots[name]; }
     const Bone* FindBone(const std::string& name) const;
     const Slot* FindSlot(const std::string& name) const;
+    const std::map<std::string, Slot>& Slots() const { return _slots; }
     void AddEvent(float time, std::string name) { _events.emplace(time, std::move(name)); }
 
     /// When the last fade or tint that has been keyed so far is over.

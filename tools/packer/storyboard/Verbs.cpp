@@ -173,6 +173,9 @@ void Director::AddProp(const Line& line, std::optional<float> time, float stageS
     // One that waits in the left wing would be seen from the stage before.
     _cast.AddProp(name, prop, prop.place.x < -HalfView ? time.value_or(stageStart) : time);
     _firstBones[name] = _cast.Find(name)->bone;
+    if (!prop.owner.empty()) {
+        _effects.push_back({_firstBones[name], prop.picture, maker->bone, prop.ownedSince, prop.placedBy});
+    }
     _cast.KeyIdle(*_cast.Find(name), time.value_or(stageStart));
 }
 
@@ -422,6 +425,12 @@ void Director::EndFailure(float start, float end, const Cast::Actors& atStart) {
                 {boneOf(name), prop.picture, prop.owner, boneOf(prop.owner), {since, end - since}, prop.placedBy});
         }
     }
+    _watched.push_back({"hero", "the hero, with what he wears,", {start, end - start}});
+    for (const Effect& effect : _effects) {
+        if (effect.time >= start && effect.time <= end && !_cast.IsInSight(effect.makerBone, effect.time)) {
+            _watched.push_back({effect.bone, "the " + effect.picture, {effect.time, end - effect.time}, effect.line});
+        }
+    }
 }
 
 void Director::CheckLeftovers() const {
@@ -454,6 +463,57 @@ void Director::CheckLeftovers() const {
         if (hangs) {
             prop.line.Fail(fmt::format("the {} hangs in the air for {:.1f} s after '{}' has gone", prop.picture,
                                        resting + Hold, prop.owner));
+        }
+    }
+}
+
+void Director::CheckEdges() const {
+    constexpr float Frame = 1.0F / 60;
+    // The game holds the last frame of a failure this long before it goes back to the choice.
+    constexpr float Hold = 1;
+    // Cut off for less than this where it rests, it is only passing by.
+    constexpr float Glimpse = 0.25F;
+    // Past the edge by less than this, only the faint rim of a stroke is lost.
+    constexpr float Sliver = 0.03F;
+    const auto sideCutting = [](const Cast::Reach& reach) {
+        if (reach.min.y >= Cast::SightTop || reach.max.y <= Cast::SightBottom) {
+            return 0;
+        }
+        const auto crosses = [&](float edge) { return reach.min.x < edge - Sliver && reach.max.x > edge + Sliver; };
+        return crosses(-Cast::SightHalfWidth) ? -1 : crosses(Cast::SightHalfWidth) ? 1 : 0;
+    };
+    const auto isSame = [](const Cast::Reach& a, const Cast::Reach& b) {
+        constexpr float Unmoved = 1e-4F;
+        return glm::all(glm::lessThan(glm::abs(a.min - b.min), glm::vec2(Unmoved))) &&
+               glm::all(glm::lessThan(glm::abs(a.max - b.max), glm::vec2(Unmoved)));
+    };
+    for (const Watched& watched : _watched) {
+        int side = 0;
+        float resting = 0;
+        const Line* leaving = nullptr;
+        std::optional<Cast::Reach> before;
+        const auto refuse = [&](float duration) {
+            leaving->Fail(fmt::format("{} is cut off by the {} edge of the narrowest screen for {:.1f} s", watched.name,
+                                      side < 0 ? "left" : "right", duration));
+        };
+        const auto frames = static_cast<int>(std::ceil(watched.span.length / Frame));
+        for (int frame = 0; frame <= frames; ++frame) {
+            const float time = std::min(watched.span.start + static_cast<float>(frame) * Frame, watched.span.End());
+            const auto reach = _cast.ReachOf(watched.bone, time);
+            const int cut = reach ? sideCutting(*reach) : 0;
+            if (cut != 0 && cut != side) {
+                leaving = watched.madeBy ? &*watched.madeBy : &LineAt(time, "hero");
+            }
+            const bool rests = cut != 0 && cut == side && before && isSame(*reach, *before);
+            if (!rests && resting > Glimpse) {
+                refuse(resting);
+            }
+            resting = rests ? resting + Frame : 0;
+            side = cut;
+            before = reach;
+        }
+        if (side != 0) {
+            refuse(resting + Hold);
         }
     }
 }
