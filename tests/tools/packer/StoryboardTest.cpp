@@ -165,6 +165,39 @@ TEST_F(Storyboards, AFailureMustNotLeaveAPropHangingInTheAirOnceItsHolderHasGone
     }
 }
 
+TEST_F(Storyboards, WhatTheHeroHoldsFadesOutAndBackInWithHimButKeepsItsOwnFade) {
+    const auto catsOpacityAtTheVerdict = [&](std::string_view wrong) {
+        const Json story = Story(fmt::format(
+            "stage\n  danger\n    wait 0\n  wrong 🐈\n    it fade 1\n    {}\n  correct 🦴\n    it fade 1\n", wrong));
+        const auto verdict =
+            std::ranges::find(story["events"], Json("Level_event_end"), [](const Json& event) { return event[1]; })
+                .value()[0]
+                .get<double>();
+        const auto lastBefore = [&](const Json& keys) {
+            const auto later = std::ranges::find_if(keys, [&](const Json& key) { return key[0] > verdict; });
+            return *(later - 1);
+        };
+        for (const auto& [slot, timelines] : story["slots"].items()) {
+            if (timelines.contains("attachment") && lastBefore(timelines["attachment"])[1] == "🐈") {
+                const auto color = timelines.value("color", Json::array({{0, "#ffffffff"}}));
+                return std::stoi(lastBefore(color)[1].get<std::string>().substr(7), nullptr, 16) / 255.0;
+            }
+        }
+        ADD_FAILURE() << "the 🐈 is not on any slot";
+        return -1.0;
+    };
+    for (const auto& [wrong, opacity] : std::initializer_list<std::pair<const char*, double>>{
+             {"it attach hand\n    hero fade 0", 0},
+             {"hero fade 0\n    it attach hand", 0},
+             {"it attach hand\n    hero fade 0 time=0.2\n    hero fade 1 time=0.2", 1},
+             {"it attach hand\n    it fade 0.5\n    hero fade 0\n    hero fade 1", 0.5},
+             // Let go first, it stays.
+             {"it attach hand\n    it detach\n    it go y=0\n    hero fade 0", 1},
+         }) {
+        EXPECT_NEAR(catsOpacityAtTheVerdict(wrong), opacity, 0.01) << wrong;
+    }
+}
+
 TEST_F(Storyboards, TheStoriesEpisodesFollowTheMainLineInTheTable) {
     const std::string level = "backdrop plain\n" + Stage() + "ending\n";
     for (const char* file : {"levels/02.level", "levels/03.level", "levels/04.level"}) {

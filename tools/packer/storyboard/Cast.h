@@ -119,6 +119,8 @@ private:
     void AddBones(const Actor& actor, const std::string& parent);
     void Hang(Actor& prop);
     float OriginOf(const Actor& actor) const;
+    /// Its colour, faded as the hero is while it hangs on him.
+    glm::vec4 ShownColor(const Actor& prop) const;
 
     /// The bones that a prop took when it was hung elsewhere, for the span until the actors were restored.
     struct Successor {
