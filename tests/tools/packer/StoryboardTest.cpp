@@ -198,6 +198,35 @@ TEST_F(Storyboards, WhatTheHeroHoldsFadesOutAndBackInWithHimButKeepsItsOwnFade) 
     }
 }
 
+TEST_F(Storyboards, AFailureMustNotBringTheHeroBackWithAPropThatHasLeftHisHands) {
+    const auto compile = [&](std::string_view wrong) {
+        Compile(fmt::format(
+            "stage\n  danger\n    wait 0\n  wrong 🐈\n    it fade 1\n    {}\n  correct 🦴\n    it fade 1\n", wrong));
+    };
+    for (const auto& [wrong, message] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"it attach hand\n    it go y=2.6 time=0.3\n    hero go left time=0.5",
+              "line 8: the 🐈 comes back with 'hero' but not in his hands"},
+             {"it attach hand\n    it go y=2.6\n    hero size 0.03 time=0.3\n    hero fade 0",
+              "line 8: the 🐈 comes back"},
+             {"it attach head\n    it go 1 2\n    hero fade 0", "line 8: the 🐈 comes back with 'hero' but not on him"},
+         }) {
+        EXPECT_THAT([&] { compile(wrong); }, testing::ThrowsMessage<Engine::DataError>(testing::ContainsRegex(message)))
+            << wrong;
+    }
+    for (const char* wrong : {
+             "it attach hand\n    hero go left time=0.5",
+             "it attach hand 0.3 0.4\n    hero go left time=0.5",
+             "it attach hand\n    it go y=0.2\n    hero go left time=0.5",
+             // Gone before he is, or let go to fall.
+             "it attach hand\n    it go y=2.6\n    it fade 0\n    hero go left time=0.5",
+             "it attach hand\n    it go y=2.6\n    it detach\n    it go y=0 time=0.3\n    hero go left time=0.5",
+             // He stays, so nothing comes back.
+             "it attach hand\n    it go y=2.6\n    hero go 1 time=0.3",
+         }) {
+        EXPECT_NO_THROW(compile(wrong)) << wrong;
+    }
+}
+
 TEST_F(Storyboards, TheStoriesEpisodesFollowTheMainLineInTheTable) {
     const std::string level = "backdrop plain\n" + Stage() + "ending\n";
     for (const char* file : {"levels/02.level", "levels/03.level", "levels/04.level"}) {

@@ -30,7 +30,8 @@ struct Actor {
     std::string picture;
     glm::vec2 pictureSize{1};
     int order = 0;
-    std::string holder; ///< The hero's bone that the prop hangs on, if any. Its place then counts from there.
+    std::string holder;  ///< The hero's bone that the prop hangs on, if any. Its place then counts from there.
+    glm::vec2 heldAt{0}; ///< Where on that bone it was hung.
     std::vector<std::string> carried;
 
     std::string owner; ///< The actor who last held, carried or made the prop, if any.
