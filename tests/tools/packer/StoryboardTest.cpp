@@ -17,6 +17,12 @@ protected:
                            danger, more);
     }
 
+    /// A stage whose wrong branch shows the thing chosen and goes on with these lines, from line 7 of the level.
+    static std::string Failing(std::string_view wrong) {
+        return fmt::format(
+            "stage\n  danger\n    wait 0\n  wrong 🐈\n    it fade 1\n    {}\n  correct 🦴\n    it fade 1\n", wrong);
+    }
+
     Levels Compile(const std::string& stages) {
         _content["levels/01.level"] = "backdrop plain\n" + stages + "ending\n";
         return Levels::Compile(_content);
@@ -167,8 +173,7 @@ TEST_F(Storyboards, AFailureMustNotLeaveAPropHangingInTheAirOnceItsHolderHasGone
 
 TEST_F(Storyboards, WhatTheHeroHoldsFadesOutAndBackInWithHimButKeepsItsOwnFade) {
     const auto catsOpacityAtTheVerdict = [&](std::string_view wrong) {
-        const Json story = Story(fmt::format(
-            "stage\n  danger\n    wait 0\n  wrong 🐈\n    it fade 1\n    {}\n  correct 🦴\n    it fade 1\n", wrong));
+        const Json story = Story(Failing(wrong));
         const auto verdict =
             std::ranges::find(story["events"], Json("Level_event_end"), [](const Json& event) { return event[1]; })
                 .value()[0]
@@ -199,10 +204,6 @@ TEST_F(Storyboards, WhatTheHeroHoldsFadesOutAndBackInWithHimButKeepsItsOwnFade) 
 }
 
 TEST_F(Storyboards, AFailureMustNotBringTheHeroBackWithAPropThatHasLeftHisHands) {
-    const auto compile = [&](std::string_view wrong) {
-        Compile(fmt::format(
-            "stage\n  danger\n    wait 0\n  wrong 🐈\n    it fade 1\n    {}\n  correct 🦴\n    it fade 1\n", wrong));
-    };
     for (const auto& [wrong, message] : std::initializer_list<std::pair<const char*, const char*>>{
              {"it attach hand\n    it go y=2.6 time=0.3\n    hero go left time=0.5",
               "line 8: the 🐈 comes back with 'hero' but not in his hands"},
@@ -210,7 +211,8 @@ TEST_F(Storyboards, AFailureMustNotBringTheHeroBackWithAPropThatHasLeftHisHands)
               "line 8: the 🐈 comes back"},
              {"it attach head\n    it go 1 2\n    hero fade 0", "line 8: the 🐈 comes back with 'hero' but not on him"},
          }) {
-        EXPECT_THAT([&] { compile(wrong); }, testing::ThrowsMessage<Engine::DataError>(testing::ContainsRegex(message)))
+        EXPECT_THAT([&] { Compile(Failing(wrong)); },
+                    testing::ThrowsMessage<Engine::DataError>(testing::ContainsRegex(message)))
             << wrong;
     }
     for (const char* wrong : {
@@ -223,7 +225,7 @@ TEST_F(Storyboards, AFailureMustNotBringTheHeroBackWithAPropThatHasLeftHisHands)
              // He stays, so nothing comes back.
              "it attach hand\n    it go y=2.6\n    hero go 1 time=0.3",
          }) {
-        EXPECT_NO_THROW(compile(wrong)) << wrong;
+        EXPECT_NO_THROW(Compile(Failing(wrong))) << wrong;
     }
 }
 
