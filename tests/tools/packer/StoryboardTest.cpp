@@ -17,6 +17,12 @@ protected:
                            danger, more);
     }
 
+    /// A stage whose wrong branch shows the thing chosen and goes on with these lines, from line 7 of the level.
+    static std::string Failing(std::string_view wrong) {
+        return fmt::format(
+            "stage\n  danger\n    wait 0\n  wrong 🐈\n    it fade 1\n    {}\n  correct 🦴\n    it fade 1\n", wrong);
+    }
+
     Levels Compile(const std::string& stages) {
         _content["levels/01.level"] = "backdrop plain\n" + stages + "ending\n";
         return Levels::Compile(_content);
@@ -232,6 +238,64 @@ TEST_F(Storyboards, AFailureMustNotLeaveTheHeroWithWhatHeWearsOrHisTwinkleCutOff
             seen + "hero go -2.6\n    hero go 0 time=0.5",
             seen + "hero go left time=1",
         });
+}
+
+TEST_F(Storyboards, WhatTheHeroHoldsFadesOutAndBackInWithHimButKeepsItsOwnFade) {
+    const auto catsOpacityAtTheVerdict = [&](std::string_view wrong) {
+        const Json story = Story(Failing(wrong));
+        const auto verdict =
+            std::ranges::find(story["events"], Json("Level_event_end"), [](const Json& event) { return event[1]; })
+                .value()[0]
+                .get<double>();
+        const auto lastBefore = [&](const Json& keys) {
+            const auto later = std::ranges::find_if(keys, [&](const Json& key) { return key[0] > verdict; });
+            return *(later - 1);
+        };
+        for (const auto& [slot, timelines] : story["slots"].items()) {
+            if (timelines.contains("attachment") && lastBefore(timelines["attachment"])[1] == "🐈") {
+                const auto color = timelines.value("color", Json::array({{0, "#ffffffff"}}));
+                return std::stoi(lastBefore(color)[1].get<std::string>().substr(7), nullptr, 16) / 255.0;
+            }
+        }
+        ADD_FAILURE() << "the 🐈 is not on any slot";
+        return -1.0;
+    };
+    for (const auto& [wrong, opacity] : std::initializer_list<std::pair<const char*, double>>{
+             {"it attach hand\n    hero fade 0", 0},
+             {"hero fade 0\n    it attach hand", 0},
+             {"it attach hand\n    hero fade 0 time=0.2\n    hero fade 1 time=0.2", 1},
+             {"it attach hand\n    it fade 0.5\n    hero fade 0\n    hero fade 1", 0.5},
+             // Let go first, it stays.
+             {"it attach hand\n    it detach\n    it go y=0\n    hero fade 0", 1},
+         }) {
+        EXPECT_NEAR(catsOpacityAtTheVerdict(wrong), opacity, 0.01) << wrong;
+    }
+}
+
+TEST_F(Storyboards, AFailureMustNotBringTheHeroBackWithAPropThatHasLeftHisHands) {
+    for (const auto& [wrong, message] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"it attach hand\n    it go y=2.6 time=0.3\n    hero go left time=0.5",
+              "line 8: the 🐈 comes back with 'hero' but not in his hands"},
+             {"it attach hand\n    it go y=2.6\n    hero size 0.03 time=0.3\n    hero fade 0",
+              "line 8: the 🐈 comes back"},
+             {"it attach head\n    it go 1 2\n    hero fade 0", "line 8: the 🐈 comes back with 'hero' but not on him"},
+         }) {
+        EXPECT_THAT([&] { Compile(Failing(wrong)); },
+                    testing::ThrowsMessage<Engine::DataError>(testing::ContainsRegex(message)))
+            << wrong;
+    }
+    for (const char* wrong : {
+             "it attach hand\n    hero go left time=0.5",
+             "it attach hand 0.3 0.4\n    hero go left time=0.5",
+             "it attach hand\n    it go y=0.2\n    hero go left time=0.5",
+             // Gone before he is, or let go to fall.
+             "it attach hand\n    it go y=2.6\n    it fade 0\n    hero go left time=0.5",
+             "it attach hand\n    it go y=2.6\n    it detach\n    it go y=0 time=0.3\n    hero go left time=0.5",
+             // He stays, so nothing comes back.
+             "it attach hand\n    it go y=2.6\n    hero go 1 time=0.3",
+         }) {
+        EXPECT_NO_THROW(Compile(Failing(wrong))) << wrong;
+    }
 }
 
 TEST_F(Storyboards, TheStoriesEpisodesFollowTheMainLineInTheTable) {

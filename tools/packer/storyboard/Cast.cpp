@@ -134,11 +134,19 @@ void Cast::KeyMirror(const Actor& actor, float time) {
 
 void Cast::KeyColor(const Actor& actor, const Span& span) {
     if (actor.kind == Actor::Kind::Prop) {
-        _rig.SlotNamed(actor.bone).color.Change(span, actor.color);
+        _rig.SlotNamed(actor.bone).color.Change(span, ShownColor(actor));
     } else if (actor.kind == Actor::Kind::Hero) {
+        const bool fades = _rig.SlotNamed("face").color.At(span.start).a != actor.color.a;
         for (const std::string& slot : _library.heroSlots) {
             // His face stays readable under soot or frost.
             _rig.SlotNamed(slot).color.Change(span, slot == "face" ? glm::vec4(1, 1, 1, actor.color.a) : actor.color);
+        }
+        // What he holds or wears fades out and back in with him, but keeps its own colour. Only when he fades, since
+        // keying a prop cuts short a fade of its own.
+        for (const auto& [name, prop] : _actors) {
+            if (fades && !prop.holder.empty()) {
+                KeyColor(prop, span);
+            }
         }
     }
 }
@@ -291,7 +299,11 @@ void Cast::Hang(Actor& prop) {
     // Numbered, since slots of one order are drawn by name: later props lie in front of earlier ones.
     prop.bone = fmt::format("prop{:03}", ++_propCount);
     AddBones(prop, prop.holder.empty() ? "world.spin" : prop.holder);
-    _rig.SlotNamed(prop.bone) = {.bone = prop.bone + ".spin", .order = prop.order, .color = Track(prop.color)};
+    _rig.SlotNamed(prop.bone) = {.bone = prop.bone + ".spin", .order = prop.order, .color = Track(ShownColor(prop))};
+}
+
+glm::vec4 Cast::ShownColor(const Actor& prop) const {
+    return prop.color * glm::vec4(1, 1, 1, prop.holder.empty() ? 1 : _actors.at("hero").color.a);
 }
 
 float Cast::OriginOf(const Actor& actor) const {

@@ -32,7 +32,8 @@ struct Actor {
     std::string picture;
     glm::vec2 pictureSize{1};
     int order = 0;
-    std::string holder; ///< The hero's bone that the prop hangs on, if any. Its place then counts from there.
+    std::string holder;  ///< The hero's bone that the prop hangs on, if any. Its place then counts from there.
+    glm::vec2 heldAt{0}; ///< Where on that bone it was hung.
     std::vector<std::string> carried;
 
     std::string owner; ///< The actor who last held, carried or made the prop, if any.
@@ -145,6 +146,8 @@ private:
     void AddBones(const Actor& actor, const std::string& parent);
     void Hang(Actor& prop);
     float OriginOf(const Actor& actor) const;
+    /// Its colour, faded as the hero is while it hangs on him.
+    glm::vec4 ShownColor(const Actor& prop) const;
 
     /// The bones that a prop took when it was hung elsewhere, for the span until the actors were restored.
     struct Successor {

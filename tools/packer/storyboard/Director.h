@@ -42,6 +42,10 @@ public:
     /// line has been acted, since later lines may move the speaker or take the bubble away.
     void CheckBubbles() const;
 
+    /// Throws a DataError for a prop that hangs on the hero, but so far from where it was hung that it no longer
+    /// touches him. Call it as he is brought back after a failure, since the prop comes back with him.
+    void CheckWhatTheHeroBringsBack() const;
+
     /// Notes the props that someone has held, carried or made by the end of a failure, for CheckLeftovers. The actors
     /// are those that the failure began with.
     void EndFailure(float start, float end, const Cast::Actors& atStart);

@@ -125,8 +125,8 @@ std::string Production::ActBranch(const Block& choice, const std::string& kind, 
 }
 
 // The game holds the last frame of a failure before it cuts back to the choice: a hero who has been chased, carried,
-// flung or swallowed out of sight comes back for another try, so that the stage is not left empty meanwhile. Gives
-// when he is back.
+// flung or swallowed out of sight comes back for another try, so that the stage is not left empty meanwhile. What he
+// holds or wears comes back with him. Gives when he is back.
 float Production::ComeBack(const Line& choice, const Actor& atChoice) {
     // Just beyond the widest screen.
     constexpr float Wing = 4.3F;
@@ -134,6 +134,7 @@ float Production::ComeBack(const Line& choice, const Actor& atChoice) {
     if (_cast.IsInSight(hero.bone, _time)) {
         return _time;
     }
+    _director.CheckWhatTheHeroBringsBack();
     const float camera = _cast.Find("camera")->place.x;
     const float aside = hero.place.x - camera;
     const bool leftSideways = std::abs(aside) > Cast::SightHalfWidth;

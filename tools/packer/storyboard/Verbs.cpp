@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <glm/vector_relational.hpp>
 
 #include <algorithm>
@@ -312,6 +313,7 @@ float Director::Attach(Cue cue) {
     cue.actor.placedBy = _scriptLine;
     cue.actor.order = mount.order;
     cue.actor.place = mount.offset + glm::vec2(TakeNumber(cue.words, "x", 0), TakeNumber(cue.words, "y", 0));
+    cue.actor.heldAt = cue.actor.place;
     _cast.Rehang(cue.actor, cue.start);
     return cue.start;
 }
@@ -330,6 +332,15 @@ float Director::Detach(Cue cue) {
     prop.placedBy = _scriptLine;
     _cast.Rehang(prop, cue.start);
     return cue.start;
+}
+
+void Director::CheckWhatTheHeroBringsBack() const {
+    for (const auto& [name, prop] : _cast.All()) {
+        if (!prop.holder.empty() && prop.color.a > 0 && glm::length(prop.place - prop.heldAt) > prop.Size() / 2) {
+            prop.placedBy.Fail(fmt::format("the {} comes back with 'hero' but not {}", prop.picture,
+                                           prop.holder == Mounts.at("hand").bone ? "in his hands" : "on him"));
+        }
+    }
 }
 
 float Director::Carry(Cue cue) {
