@@ -9,7 +9,9 @@
 #include "engine/core/Device.h"
 #include "engine/core/Strings.h"
 
+#include <cerrno>
 #include <istream>
+#include <system_error>
 
 namespace Corvane::Quorin {
 namespace {
@@ -21,7 +23,15 @@ constexpr Engine::Seconds PortionTimeout = 5s;
 
 std::optional<std::string> ReadLine(std::istream& reader) {
     std::string line;
-    return std::getline(reader, line) ? std::optional(std::move(line)) : std::nullopt;
+    errno = 0;
+    if (std::getline(reader, line)) {
+        return line;
+    }
+    // A read that failed is no end of the log: taken for one, the rest would be reported as sent.
+    if (reader.bad()) {
+        throw std::system_error(errno != 0 ? errno : EIO, std::generic_category(), "Cannot read the captured log");
+    }
+    return std::nullopt;
 }
 
 void Report(LogType type, const std::string& message) {

@@ -17,7 +17,8 @@ public:
     /// Takes the address, the key and the ids that the context has now. It may be null.
     explicit LogSender(const QuorinContext* context);
 
-    /// Sends the reader's lines, each a JSON object, and stops at the first portion that is not taken.
+    /// Sends the reader's lines, each a JSON object, and stops at the first portion that is not taken. A read that
+    /// fails throws, since the log was not sent to its end.
     Engine::Task<bool> SendAsync(std::istream* reader) const;
 
 private:

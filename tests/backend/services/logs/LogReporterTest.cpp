@@ -1,6 +1,7 @@
 #include "backend/services/context/QuorinApiContextFactory.h"
 #include "backend/services/logs/LogCapture.h"
 #include "backend/services/logs/LogRecord.h"
+#include "backend/services/logs/LogSender.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/WriteGate.h"
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
 #include <iostream>
 #include <thread>
 
@@ -113,6 +115,31 @@ TEST_F(LogReporterTest, NothingIsSentWithoutAnAddress) {
     EXPECT_FALSE(Upload());
     EXPECT_THAT(_portions, ElementsAre());
     EXPECT_TRUE(Logged().Contains("[LogSender] Invalid apiKey or url"));
+}
+
+Engine::Task<> SendFrom(const LogSender* sender, std::istream* reader, std::optional<bool>* sent,
+                        std::string* failure) {
+    try {
+        *sent = co_await sender->SendAsync(reader);
+    } catch (const std::exception& error) {
+        *failure = error.what();
+    }
+}
+
+TEST_F(LogReporterTest, AFileThatCannotBeReadIsNotSentAsAnEmptyOne) {
+    // A folder opens as a file, and each read of it fails.
+    std::ifstream reader(Engine::Folders::Temporary());
+    ASSERT_TRUE(reader.is_open());
+    const LogSender sender(_context.get());
+    std::optional<bool> sent;
+    std::string failure;
+    Engine::Owner owner;
+    const Engine::TaskHandle task = owner.Run(SendFrom(&sender, &reader, &sent, &failure));
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return !task.IsRunning(); }));
+    EXPECT_EQ(sent, std::nullopt);
+    EXPECT_EQ(failure, "Cannot read the captured log: Is a directory");
+    EXPECT_THAT(_http.posts, ElementsAre());
+    EXPECT_FALSE(Logged().Contains("Sent successfully"));
 }
 
 TEST_F(LogReporterTest, DisposingAContextEndsTheCaptureAndDeletesItsFile) {
