@@ -128,7 +128,9 @@ Engine::Task<> SendFrom(const LogSender* sender, std::istream* reader, std::opti
 
 TEST_F(LogReporterTest, AFileThatCannotBeReadIsNotSentAsAnEmptyOne) {
     // A folder opens as a file, and each read of it fails.
-    std::ifstream reader(Engine::Folders::Temporary());
+    const std::filesystem::path folder = Engine::Folders::Persistent() / "a-folder";
+    std::filesystem::create_directories(folder);
+    std::ifstream reader(folder);
     ASSERT_TRUE(reader.is_open());
     const LogSender sender(_context.get());
     std::optional<bool> sent;
