@@ -35,6 +35,11 @@ done <<'END'
 {"net": {"trustedCa": "absent.pem"}}|net.trustedCa: expected a file that can be read, or "", found "absent.pem" (No such file or directory)
 {"net": {"trustedCa": "/dev/zero"}}|net.trustedCa: expected a file that can be read, or "", found "/dev/zero" (not a regular file)
 END
+# A start refused for want of a window comes after the settings, the prefs and the local server. The runtime folder
+# is there so that the display's library looks in it and says nothing of its own.
+mkdir -m 700 runtime
+refused "Cannot open a window: there is no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
+    XDG_RUNTIME_DIR="$PWD/runtime" "$bin/lomberry2" --data-dir device
 expect "the last log" "the last run" "$(cat device/log.txt)"
 expect "the log before it" "the run before" "$(cat device/log.1.txt)"
 refused "bad.json/x: cannot write to the data folder" "$bin/lomberry2" --data-dir bad.json/x
