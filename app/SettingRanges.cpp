@@ -1,14 +1,12 @@
 #include "app/SettingRanges.h"
 
 #include "engine/core/Settings.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/RegularFile.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 namespace App {
@@ -18,23 +16,16 @@ namespace {
 /// Empty stands for none. A file that is named but missing would only come to light as a failure of whatever uses it,
 /// with a cause that names no file.
 std::optional<std::string> ReadableFileOrNone(const Engine::Json& value) {
+    // Every public authority together takes a few hundred KB.
+    constexpr std::size_t LargestFile = std::size_t{16} << 20;
     if (!value.is_string() || value.get<std::string>().empty()) {
         return std::nullopt;
     }
-    const auto refused = [&value](const std::string& cause) {
-        return fmt::format(R"(expected a file that can be read, or "", found {} ({}))", value.dump(), cause);
-    };
-    // A device or a pipe would be read without end.
-    std::error_code error;
-    if (const auto status = std::filesystem::status(value.get<std::string>(), error);
-        !error && status.type() != std::filesystem::file_type::regular) {
-        return refused("not a regular file");
-    }
     try {
-        Engine::Files::ReadOrThrow(value.get<std::string>());
+        Engine::ReadRegularFile(value.get<std::string>(), LargestFile);
         return std::nullopt;
-    } catch (const std::system_error& failure) {
-        return refused(failure.code().message());
+    } catch (const Engine::FileRefusal& refusal) {
+        return fmt::format(R"(expected a file that can be read, or "", found {} ({}))", value.dump(), refusal.Cause());
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/RegularFile.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -20,6 +20,9 @@ struct State {
     Json values = Json::object();
     std::map<std::string, Check, std::less<>> checks;
 };
+
+/// A settings file is a few KB.
+constexpr std::size_t LargestFile = std::size_t{1} << 20;
 
 /// What is wrong with the number for the range, if anything.
 std::optional<std::string> Refusal(const Json& number, const Range& range) {
@@ -127,7 +130,7 @@ void Overlay(const Json& values, std::string_view source) {
 }
 
 void OverlayFile(const std::filesystem::path& file) {
-    Overlay(ParseJson(Files::ReadOrThrow(file), file.string()), file.string());
+    Overlay(ParseJson(ReadRegularFile(file, LargestFile), file.string()), file.string());
 }
 
 } // namespace Engine::Settings

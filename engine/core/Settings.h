@@ -47,6 +47,8 @@ void Limit(std::string_view key, Range range);
 /// Lays values over the present ones. Throws a DataError, naming the source, when one differs in type from the value
 /// it replaces or is refused by its key's check.
 void Overlay(const Json& values, std::string_view source);
+
+/// The same for a regular file of at most 1 MiB; any other throws a FileRefusal.
 void OverlayFile(const std::filesystem::path& file);
 
 } // namespace Engine::Settings

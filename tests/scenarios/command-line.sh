@@ -15,12 +15,18 @@ refused --only "$bin/localserver" --data-dir server --only pigeon
 mkdir device && echo "the last run" >device/log.txt && echo "the run before" >device/log.1.txt
 echo '{"device": }' >bad.json
 refused "bad.json: parse error at line 1, column 12" "$bin/lomberry2" --data-dir device --settings bad.json
-refused "absent.json: No such file" "$bin/lomberry2" --data-dir device --settings absent.json
+refused "absent.json: cannot be read (No such file or directory)" "$bin/lomberry2" --data-dir device --settings absent.json
 # Bytes after the value, be they text or a NUL.
 printf '{"device": {}} x' >trailing.json
 refused "trailing.json: parse error at line 1, column 16" "$bin/lomberry2" --data-dir device --settings trailing.json
 printf '{"device": {}} \0garbage' >trailing.json
 refused "trailing.json: parse error at line 1, column 16" "$bin/lomberry2" --data-dir device --settings trailing.json
+# What is no regular file is refused before it is read, and so is a file larger than settings ever are.
+mkfifo pipe.json
+refused "pipe.json: cannot be read (not a regular file)" "$bin/lomberry2" --data-dir device --settings pipe.json
+refused "/dev/zero: cannot be read (not a regular file)" "$bin/lomberry2" --data-dir device --settings /dev/zero
+{ printf '{}' && head -c 1048575 /dev/zero | tr '\0' ' '; } >large.json
+refused "large.json: cannot be read (larger than 1 MiB)" "$bin/lomberry2" --data-dir device --settings large.json
 # Values that their readers would misread.
 while IFS='|' read -r settings message; do
     echo "$settings" >number.json

@@ -1,7 +1,10 @@
 #include "engine/core/Settings.h"
 
 #include "engine/storage/Files.h"
+#include "engine/storage/RegularFile.h"
 #include "tests/support/EngineTest.h"
+
+#include <sys/stat.h>
 
 namespace Engine {
 namespace {
@@ -74,6 +77,26 @@ TEST_F(SettingsTest, ANumberOutsideItsRangeIsRefusedAndOneInsideTaken) {
     EXPECT_EQ(Settings::GetInt("host.port"), 1);
     EXPECT_EQ(Settings::GetDouble("times.seconds"), 0.25);
     EXPECT_EQ(Settings::GetDouble("prices.a"), 4.99);
+}
+
+TEST_F(SettingsTest, AFileThatIsNoRegularFileOrTooLargeIsRefusedWithoutBeingReadToTheEnd) {
+    const std::filesystem::path pipe = DataFolder() / "pipe.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    constexpr std::size_t Largest = 1 << 20;
+    const std::string padded = "{}" + std::string(Largest - 2, ' ');
+    ASSERT_TRUE(Files::Replace(DataFolder() / "largest.json", padded));
+    ASSERT_TRUE(Files::Replace(DataFolder() / "larger.json", padded + ' '));
+    for (const auto& [file, message] : std::initializer_list<std::pair<std::filesystem::path, std::string>>{
+             {pipe, "pipe.json: cannot be read (not a regular file)"},
+             {"/dev/zero", "/dev/zero: cannot be read (not a regular file)"},
+             {DataFolder(), "data: cannot be read (not a regular file)"},
+             {DataFolder() / "absent.json", "absent.json: cannot be read (No such file or directory)"},
+             {DataFolder() / "larger.json", "larger.json: cannot be read (larger than 1 MiB)"},
+         }) {
+        EXPECT_THAT([&] { Settings::OverlayFile(file); },
+                    testing::ThrowsMessage<FileRefusal>(testing::EndsWith(message)));
+    }
+    Settings::OverlayFile(DataFolder() / "largest.json");
 }
 
 } // namespace
