@@ -1,6 +1,7 @@
 #include "app/SettingRanges.h"
 
 #include "engine/core/Settings.h"
+#include "engine/net/AuthorityFile.h"
 #include "engine/storage/RegularFile.h"
 
 #include <fmt/format.h>
@@ -13,19 +14,17 @@ namespace App {
 
 namespace {
 
-/// Empty stands for none. A file that is named but missing would only come to light as a failure of whatever uses it,
-/// with a cause that names no file.
-std::optional<std::string> ReadableFileOrNone(const Engine::Json& value) {
-    // Every public authority together takes a few hundred KB.
-    constexpr std::size_t LargestFile = std::size_t{16} << 20;
+/// Empty stands for none. A file that is named but missing, or holds no certificate, would only come to light as a
+/// failure of every connection, with a cause that names no file.
+std::optional<std::string> AuthorityFileOrNone(const Engine::Json& value) {
     if (!value.is_string() || value.get<std::string>().empty()) {
         return std::nullopt;
     }
     try {
-        Engine::ReadRegularFile(value.get<std::string>(), LargestFile);
+        Engine::CheckAuthorityFile(value.get<std::string>());
         return std::nullopt;
     } catch (const Engine::FileRefusal& refusal) {
-        return fmt::format(R"(expected a file that can be read, or "", found {} ({}))", value.dump(), refusal.Cause());
+        return fmt::format(R"(expected a file of certificates, or "", found {} ({}))", value.dump(), refusal.Cause());
     }
 }
 
@@ -38,7 +37,7 @@ void LimitSettings() {
     for (const auto& [key, check] : std::initializer_list<std::pair<std::string_view, Engine::Settings::Check>>{
              {"backend.live.udpPort", port},
              {"backend.dev.udpPort", port},
-             {"net.trustedCa", ReadableFileOrNone},
+             {"net.trustedCa", AuthorityFileOrNone},
              {"desktop.ads.interstitialSeconds", Within({.whole = false})},
              {"desktop.ads.rewardedSeconds", Within({.whole = false})},
              {"desktop.notifications.systemVersion", Within({.lowest = 1})},

@@ -28,6 +28,7 @@ refused "/dev/zero: cannot be read (not a regular file)" "$bin/lomberry2" --data
 { printf '{}' && head -c 1048575 /dev/zero | tr '\0' ' '; } >large.json
 refused "large.json: cannot be read (larger than 1 MiB)" "$bin/lomberry2" --data-dir device --settings large.json
 # Values that their readers would misread.
+: >empty.pem && echo "not a certificate" >text.pem
 while IFS='|' read -r settings message; do
     echo "$settings" >number.json
     refused "number.json: $message" "$bin/lomberry2" --data-dir device --settings number.json
@@ -38,8 +39,10 @@ done <<'END'
 {"desktop":{"store":{"subscriptionDays":0}}}|desktop.store.subscriptionDays: expected a whole number of at least 1, found 0
 {"desktop":{"store":{"prices":{"lomberry2_offer1":-7.99}}}}|desktop.store.prices.lomberry2_offer1: expected a number from 0 to 1000, found -7.99
 {"desktop":{"store":{"prices":{"lomberry2_offer0":1e9}}}}|desktop.store.prices.lomberry2_offer0: expected a number from 0 to 1000, found 1000000000.0
-{"net": {"trustedCa": "absent.pem"}}|net.trustedCa: expected a file that can be read, or "", found "absent.pem" (No such file or directory)
-{"net": {"trustedCa": "/dev/zero"}}|net.trustedCa: expected a file that can be read, or "", found "/dev/zero" (not a regular file)
+{"net": {"trustedCa": "absent.pem"}}|net.trustedCa: expected a file of certificates, or "", found "absent.pem" (No such file or directory)
+{"net": {"trustedCa": "/dev/zero"}}|net.trustedCa: expected a file of certificates, or "", found "/dev/zero" (not a regular file)
+{"net": {"trustedCa": "empty.pem"}}|net.trustedCa: expected a file of certificates, or "", found "empty.pem" (no certificate in it)
+{"net": {"trustedCa": "text.pem"}}|net.trustedCa: expected a file of certificates, or "", found "text.pem" (no certificate in it)
 END
 # A start refused for want of a window comes after the settings, the prefs and the local server. The runtime folder
 # is there so that the display's library looks in it and says nothing of its own.
@@ -96,4 +99,14 @@ refused "bad.play:3: dance: there is no such step" "$bin/autoplay" --data-dir de
 
 start_server
 refused "another instance" "$bin/lomberry2" --data-dir server
+# A file of the server's key holds no certificate, and a certificate cut short fails the file as a whole.
+head -c 300 server/ca.pem >damaged.pem
+while read -r authority cause; do
+    echo "{\"net\": {\"trustedCa\": \"$authority\"}}" >authority.json
+    refused "found \"$authority\" ($cause)" "$bin/lomberry2" --data-dir device --settings authority.json
+done <<'END'
+server/server.key no certificate in it
+damaged.pem damaged: bad end line
+END
+expect "the last log" "the last run" "$(cat device/log.txt)"
 stop_server INT
