@@ -37,6 +37,9 @@ void LimitSettings() {
     for (const auto& [key, check] : std::initializer_list<std::pair<std::string_view, Engine::Settings::Check>>{
              {"backend.live.udpPort", port},
              {"backend.dev.udpPort", port},
+             // No defaults, on purpose: each backend gives its own.
+             {"backend.clientKeyLive", Engine::Settings::Anything()},
+             {"backend.clientKeyDev", Engine::Settings::Anything()},
              {"net.trustedCa", AuthorityFileOrNone},
              {"desktop.ads.interstitialSeconds", Within({.whole = false})},
              {"desktop.ads.rewardedSeconds", Within({.whole = false})},
@@ -48,6 +51,7 @@ void LimitSettings() {
          }) {
         Engine::Settings::Limit(key, check);
     }
+    Engine::Settings::RefuseUnknownKeys();
 }
 
 } // namespace App

@@ -19,6 +19,7 @@ struct State {
     std::mutex mutex;
     Json values = Json::object();
     std::map<std::string, Check, std::less<>> checks;
+    bool refusesUnknownKeys = false;
 };
 
 /// A settings file is a few KB.
@@ -59,7 +60,11 @@ void Merge(State& state, Json& base, const Json& over, std::string_view source, 
         return;
     }
     for (const auto& [name, value] : over.items()) {
-        Merge(state, base[name], value, source, key.empty() ? name : fmt::format("{}.{}", key, name));
+        const std::string path = key.empty() ? name : fmt::format("{}.{}", key, name);
+        if (state.refusesUnknownKeys && !base.contains(name) && !CheckOf(state, path)) {
+            throw DataError(source, path, "unknown key");
+        }
+        Merge(state, base[name], value, source, path);
     }
 }
 
@@ -113,6 +118,10 @@ Check Within(Range range) {
     return [range](const Json& value) { return value.is_number() ? Refusal(value, range) : std::nullopt; };
 }
 
+Check Anything() {
+    return [](const Json&) -> std::optional<std::string> { return std::nullopt; };
+}
+
 void Limit(std::string_view key, Check check) {
     State& state = Global<State>();
     const std::lock_guard lock(state.mutex);
@@ -121,6 +130,12 @@ void Limit(std::string_view key, Check check) {
 
 void Limit(std::string_view key, Range range) {
     Limit(key, Within(range));
+}
+
+void RefuseUnknownKeys() {
+    State& state = Global<State>();
+    const std::lock_guard lock(state.mutex);
+    state.refusesUnknownKeys = true;
 }
 
 void Overlay(const Json& values, std::string_view source) {

@@ -27,7 +27,7 @@ refused "pipe.json: cannot be read (not a regular file)" "$bin/lomberry2" --data
 refused "/dev/zero: cannot be read (not a regular file)" "$bin/lomberry2" --data-dir device --settings /dev/zero
 { printf '{}' && head -c 1048575 /dev/zero | tr '\0' ' '; } >large.json
 refused "large.json: cannot be read (larger than 1 MiB)" "$bin/lomberry2" --data-dir device --settings large.json
-# Values that their readers would misread.
+# Values that their readers would misread, and keys that nothing reads.
 : >empty.pem && echo "not a certificate" >text.pem
 while IFS='|' read -r settings message; do
     echo "$settings" >number.json
@@ -43,6 +43,8 @@ done <<'END'
 {"net": {"trustedCa": "/dev/zero"}}|net.trustedCa: expected a file of certificates, or "", found "/dev/zero" (not a regular file)
 {"net": {"trustedCa": "empty.pem"}}|net.trustedCa: expected a file of certificates, or "", found "empty.pem" (no certificate in it)
 {"net": {"trustedCa": "text.pem"}}|net.trustedCa: expected a file of certificates, or "", found "text.pem" (no certificate in it)
+{"backend": {"live": {"udpProt": 1}}}|backend.live.udpProt: unknown key
+{"desktop": {"stores": {}}}|desktop.stores: unknown key
 END
 # A start refused for want of a window comes after the settings, the prefs and the local server. The runtime folder
 # is there so that the display's library looks in it and says nothing of its own.
@@ -109,4 +111,15 @@ server/server.key no certificate in it
 damaged.pem damaged: bad end line
 END
 expect "the last log" "the last run" "$(cat device/log.txt)"
+# The server's own settings start the game, and the log turns over only then. So do the keys that have no default,
+# a field of the install that the stand-in reads, and the price of a product that the defaults do not list.
+cat >accepted.json <<'END'
+{"backend": {"clientKeyLive": "live-key", "clientKeyDev": "dev-key"},
+ "desktop": {"attribution": {"install": {"Campaign": "spring", "CostAmount": 0.5}},
+             "store": {"prices": {"lomberry2_new": 2.99}}}}
+END
+echo "wait scene StartScene" >start.play
+"$bin/autoplay" --data-dir device --settings server/settings.json start.play
+expect "the log of the run before" "the last run" "$(cat device/log.1.txt)"
+"$bin/autoplay" --data-dir device --offline --settings accepted.json start.play
 stop_server INT

@@ -99,5 +99,31 @@ TEST_F(SettingsTest, AFileThatIsNoRegularFileOrTooLargeIsRefusedWithoutBeingRead
     Settings::OverlayFile(DataFolder() / "largest.json");
 }
 
+TEST_F(SettingsTest, OnceUnknownKeysAreRefusedAFileMayGiveOnlyThoseThatAreReadOrLimited) {
+    Pack("settings/more.json", R"({"open": null, "prices": {"a": 1}})");
+    Restart();
+    Settings::Limit("secret", Settings::Anything());
+    Settings::Limit("prices.*", {.highest = 1000, .whole = false});
+    Overlay(R"({"before": {"any": 1}})"); // Taken until then, as the packed files are.
+    Settings::RefuseUnknownKeys();
+    for (const auto& [text, refusal] : std::initializer_list<std::pair<std::string, std::string>>{
+             {R"({"host": {"prot": 1}})", "mine.json: host.prot: unknown key"},
+             {R"({"hots": {"port": 1}})", "mine.json: hots: unknown key"},
+             {R"({"host": {"port": {"deeper": 1}}})", "host.port: expected number, found object"},
+             {R"({"before": {"other": 1}})", "mine.json: before.other: unknown key"},
+             {R"({"host": {"port": 3}, "open": {"what": ["ever"]}, "secret": "x", "prices": {"b": 2}})", ""},
+         }) {
+        if (refusal.empty()) {
+            Overlay(text);
+        } else {
+            EXPECT_THAT([&] { Overlay(text); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(refusal))) << text;
+        }
+    }
+    EXPECT_EQ(Settings::GetInt("host.port"), 3);
+    EXPECT_EQ(Settings::Get("open"), Json::parse(R"({"what": ["ever"]})"));
+    EXPECT_EQ(Settings::GetString("secret"), "x");
+    EXPECT_EQ(Settings::GetDouble("prices.b"), 2);
+}
+
 } // namespace
 } // namespace Engine
