@@ -22,6 +22,18 @@ protected:
         Files::Replace(DataFolder() / "mine.json", text);
         Settings::OverlayFile(DataFolder() / "mine.json");
     }
+
+    /// Overlays each text, and expects the refusal beside it, or none where that is empty.
+    void ExpectRefusals(std::initializer_list<std::pair<std::string, std::string>> cases) {
+        for (const auto& [text, refusal] : cases) {
+            if (refusal.empty()) {
+                Overlay(text);
+            } else {
+                EXPECT_THAT([&] { Overlay(text); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(refusal)))
+                    << text;
+            }
+        }
+    }
 };
 
 TEST_F(SettingsTest, AFileReplacesOnlyTheValuesItNames) {
@@ -54,26 +66,20 @@ TEST_F(SettingsTest, ANumberOutsideItsRangeIsRefusedAndOneInsideTaken) {
     Settings::Limit("host.port", {.lowest = 1, .highest = 65535});
     Settings::Limit("times.seconds", {.whole = false});
     Settings::Limit("prices.*", {.highest = 1000, .whole = false});
-    for (const auto& [text, refusal] : std::initializer_list<std::pair<std::string, std::string>>{
-             {R"({"host": {"port": 65535}})", ""},
-             {R"({"host": {"port": 1}})", ""},
-             {R"({"times": {"seconds": 0.25}})", ""},
-             {R"({"host": {"port": 65536}})", "host.port: expected a whole number from 1 to 65535, found 65536"},
-             {R"({"host": {"port": 0}})", "found 0"},
-             {R"({"host": {"port": 99999999999}})", "found 99999999999"},
-             {R"({"host": {"port": 18446744073709551615}})", "found 18446744073709551615"},
-             {R"({"host": {"port": 80.5}})", "found 80.5"},
-             {R"({"times": {"seconds": -0.5}})", "times.seconds: expected a number of at least 0, found -0.5"},
-             {R"({"prices": {"a": 4.99, "b": 1000}})", ""},
-             {R"({"prices": {"a": -7.99}})", "prices.a: expected a number from 0 to 1000, found -7.99"},
-             {R"({"prices": {"new": 1e20}})", "prices.new: expected a number from 0 to 1000, found 1e+20"},
-         }) {
-        if (refusal.empty()) {
-            Overlay(text);
-        } else {
-            EXPECT_THAT([&] { Overlay(text); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(refusal))) << text;
-        }
-    }
+    ExpectRefusals({
+        {R"({"host": {"port": 65535}})", ""},
+        {R"({"host": {"port": 1}})", ""},
+        {R"({"times": {"seconds": 0.25}})", ""},
+        {R"({"host": {"port": 65536}})", "host.port: expected a whole number from 1 to 65535, found 65536"},
+        {R"({"host": {"port": 0}})", "found 0"},
+        {R"({"host": {"port": 99999999999}})", "found 99999999999"},
+        {R"({"host": {"port": 18446744073709551615}})", "found 18446744073709551615"},
+        {R"({"host": {"port": 80.5}})", "found 80.5"},
+        {R"({"times": {"seconds": -0.5}})", "times.seconds: expected a number of at least 0, found -0.5"},
+        {R"({"prices": {"a": 4.99, "b": 1000}})", ""},
+        {R"({"prices": {"a": -7.99}})", "prices.a: expected a number from 0 to 1000, found -7.99"},
+        {R"({"prices": {"new": 1e20}})", "prices.new: expected a number from 0 to 1000, found 1e+20"},
+    });
     EXPECT_EQ(Settings::GetInt("host.port"), 1);
     EXPECT_EQ(Settings::GetDouble("times.seconds"), 0.25);
     EXPECT_EQ(Settings::GetDouble("prices.a"), 4.99);
@@ -106,19 +112,13 @@ TEST_F(SettingsTest, OnceUnknownKeysAreRefusedAFileMayGiveOnlyThoseThatAreReadOr
     Settings::Limit("prices.*", {.highest = 1000, .whole = false});
     Overlay(R"({"before": {"any": 1}})"); // Taken until then, as the packed files are.
     Settings::RefuseUnknownKeys();
-    for (const auto& [text, refusal] : std::initializer_list<std::pair<std::string, std::string>>{
-             {R"({"host": {"prot": 1}})", "mine.json: host.prot: unknown key"},
-             {R"({"hots": {"port": 1}})", "mine.json: hots: unknown key"},
-             {R"({"host": {"port": {"deeper": 1}}})", "host.port: expected number, found object"},
-             {R"({"before": {"other": 1}})", "mine.json: before.other: unknown key"},
-             {R"({"host": {"port": 3}, "open": {"what": ["ever"]}, "secret": "x", "prices": {"b": 2}})", ""},
-         }) {
-        if (refusal.empty()) {
-            Overlay(text);
-        } else {
-            EXPECT_THAT([&] { Overlay(text); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(refusal))) << text;
-        }
-    }
+    ExpectRefusals({
+        {R"({"host": {"prot": 1}})", "mine.json: host.prot: unknown key"},
+        {R"({"hots": {"port": 1}})", "mine.json: hots: unknown key"},
+        {R"({"host": {"port": {"deeper": 1}}})", "host.port: expected number, found object"},
+        {R"({"before": {"other": 1}})", "mine.json: before.other: unknown key"},
+        {R"({"host": {"port": 3}, "open": {"what": ["ever"]}, "secret": "x", "prices": {"b": 2}})", ""},
+    });
     EXPECT_EQ(Settings::GetInt("host.port"), 3);
     EXPECT_EQ(Settings::Get("open"), Json::parse(R"({"what": ["ever"]})"));
     EXPECT_EQ(Settings::GetString("secret"), "x");
