@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <memory>
+#include <new>
 
 namespace Engine {
 
@@ -28,10 +29,13 @@ void CheckAuthorityFile(const std::filesystem::path& file) {
     const std::string text = ReadRegularFile(file, LargestFile);
     const std::unique_ptr<BIO, decltype(&BIO_free)> input(BIO_new_mem_buf(text.data(), static_cast<int>(text.size())),
                                                           BIO_free);
-    // An empty password, as OpenSSL loads a file of authorities, so that an encrypted key in it asks nobody for one.
-    // A block that cannot be read fails the whole file there too.
+    if (!input) {
+        throw std::bad_alloc();
+    }
+    // An empty password, as OpenSSL gives when it loads a file of authorities, so that an encrypted key in it asks
+    // nobody for one. A block that cannot be read fails the whole file there too.
     const std::unique_ptr<STACK_OF(X509_INFO), FreeInfos> infos(
-        input ? PEM_X509_INFO_read_bio(input.get(), nullptr, nullptr, const_cast<char*>("")) : nullptr);
+        PEM_X509_INFO_read_bio(input.get(), nullptr, nullptr, const_cast<char*>("")));
     const unsigned long error = ERR_peek_last_error();
     ERR_clear_error();
     if (!infos) {
