@@ -1,40 +1,30 @@
 #include "app/SettingRanges.h"
 
 #include "engine/core/Settings.h"
-#include "engine/storage/Files.h"
+#include "engine/net/AuthorityFile.h"
+#include "engine/storage/RegularFile.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 #include <utility>
 
 namespace App {
 
 namespace {
 
-/// Empty stands for none. A file that is named but missing would only come to light as a failure of whatever uses it,
-/// with a cause that names no file.
-std::optional<std::string> ReadableFileOrNone(const Engine::Json& value) {
+/// Empty stands for none. A file that is named but missing, or holds no certificate, would only come to light as a
+/// failure of every connection, with a cause that names no file.
+std::optional<std::string> AuthorityFileOrNone(const Engine::Json& value) {
     if (!value.is_string() || value.get<std::string>().empty()) {
         return std::nullopt;
     }
-    const auto refused = [&value](const std::string& cause) {
-        return fmt::format(R"(expected a file that can be read, or "", found {} ({}))", value.dump(), cause);
-    };
-    // A device or a pipe would be read without end.
-    std::error_code error;
-    if (const auto status = std::filesystem::status(value.get<std::string>(), error);
-        !error && status.type() != std::filesystem::file_type::regular) {
-        return refused("not a regular file");
-    }
     try {
-        Engine::Files::ReadOrThrow(value.get<std::string>());
+        Engine::CheckAuthorityFile(value.get<std::string>());
         return std::nullopt;
-    } catch (const std::system_error& failure) {
-        return refused(failure.code().message());
+    } catch (const Engine::FileRefusal& refusal) {
+        return fmt::format(R"(expected a file of certificates, or "", found {} ({}))", value.dump(), refusal.Cause());
     }
 }
 
@@ -47,7 +37,10 @@ void LimitSettings() {
     for (const auto& [key, check] : std::initializer_list<std::pair<std::string_view, Engine::Settings::Check>>{
              {"backend.live.udpPort", port},
              {"backend.dev.udpPort", port},
-             {"net.trustedCa", ReadableFileOrNone},
+             // No defaults, on purpose: each backend gives its own.
+             {"backend.clientKeyLive", Engine::Settings::Anything()},
+             {"backend.clientKeyDev", Engine::Settings::Anything()},
+             {"net.trustedCa", AuthorityFileOrNone},
              {"desktop.ads.interstitialSeconds", Within({.whole = false})},
              {"desktop.ads.rewardedSeconds", Within({.whole = false})},
              {"desktop.notifications.systemVersion", Within({.lowest = 1})},
@@ -58,6 +51,7 @@ void LimitSettings() {
          }) {
         Engine::Settings::Limit(key, check);
     }
+    Engine::Settings::RefuseUnknownKeys();
 }
 
 } // namespace App

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <csignal>
 #include <system_error>
+#include <utility>
 
 namespace Engine {
 
@@ -41,8 +42,7 @@ Application::Application(ApplicationOptions options)
     MainThread::RunPosted();
     Global<Scheduler>();
 
-    // A start that cannot go on must leave the last run's log as it was, so the log turns over only once the settings
-    // and the prefs are in hand.
+    // A start that cannot go on must leave the last run's log as it was, so the lines are kept until the first frame.
     Log::KeepForFile();
     for (const auto& file : Files::List(Folders::Packed() / "settings")) {
         Settings::OverlayFile(file);
@@ -59,7 +59,6 @@ Application::Application(ApplicationOptions options)
         throw std::system_error(std::make_error_code(std::errc::no_space_on_device),
                                 options.dataFolder.string() + ": cannot write to the data folder");
     }
-    Log::OpenFile(Folders::Persistent() / "log.txt");
     World::Get();
 }
 
@@ -79,6 +78,9 @@ Application::Cleanup::~Cleanup() {
 }
 
 void Application::Step() {
+    if (!std::exchange(_logOpen, true)) {
+        Log::OpenFile(Folders::Persistent() / "log.txt");
+    }
     Time::WaitForFrame();
     Loop& loop = Loop::Get();
     if (signalled) {

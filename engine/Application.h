@@ -24,8 +24,10 @@ struct ApplicationOptions {
     std::function<void()> settings;
 };
 
-/// The engine from start to quit; a process has one at a time. Starting claims the data folder, reads the settings,
-/// opens the prefs and the log, or throws an error fit to show. The destructor quits in good order.
+/// The engine from start to quit; a process has one at a time. Starting claims the data folder, reads the settings and
+/// opens the prefs, or throws an error fit to show. The log turns over with the first frame, so that a start that the
+/// program refuses after this, such as for want of a window, leaves the last run's log as it was. The destructor quits
+/// in good order.
 class Application {
 public:
     explicit Application(ApplicationOptions options);
@@ -51,6 +53,7 @@ private:
     std::shared_ptr<Clock> _clock;
     Cleanup _cleanup;
     Seconds _fixedTime{};
+    bool _logOpen = false;
 };
 
 } // namespace Engine

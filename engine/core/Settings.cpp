@@ -2,7 +2,7 @@
 
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/RegularFile.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -19,7 +19,11 @@ struct State {
     std::mutex mutex;
     Json values = Json::object();
     std::map<std::string, Check, std::less<>> checks;
+    bool refusesUnknownKeys = false;
 };
+
+/// A settings file is a few KB.
+constexpr std::size_t LargestFile = std::size_t{1} << 20;
 
 /// What is wrong with the number for the range, if anything.
 std::optional<std::string> Refusal(const Json& number, const Range& range) {
@@ -56,7 +60,11 @@ void Merge(State& state, Json& base, const Json& over, std::string_view source, 
         return;
     }
     for (const auto& [name, value] : over.items()) {
-        Merge(state, base[name], value, source, key.empty() ? name : fmt::format("{}.{}", key, name));
+        const std::string path = key.empty() ? name : fmt::format("{}.{}", key, name);
+        if (state.refusesUnknownKeys && !base.contains(name) && !CheckOf(state, path)) {
+            throw DataError(source, path, "unknown key");
+        }
+        Merge(state, base[name], value, source, path);
     }
 }
 
@@ -110,6 +118,10 @@ Check Within(Range range) {
     return [range](const Json& value) { return value.is_number() ? Refusal(value, range) : std::nullopt; };
 }
 
+Check Anything() {
+    return [](const Json&) -> std::optional<std::string> { return std::nullopt; };
+}
+
 void Limit(std::string_view key, Check check) {
     State& state = Global<State>();
     const std::lock_guard lock(state.mutex);
@@ -120,6 +132,12 @@ void Limit(std::string_view key, Range range) {
     Limit(key, Within(range));
 }
 
+void RefuseUnknownKeys() {
+    State& state = Global<State>();
+    const std::lock_guard lock(state.mutex);
+    state.refusesUnknownKeys = true;
+}
+
 void Overlay(const Json& values, std::string_view source) {
     State& state = Global<State>();
     const std::lock_guard lock(state.mutex);
@@ -127,7 +145,7 @@ void Overlay(const Json& values, std::string_view source) {
 }
 
 void OverlayFile(const std::filesystem::path& file) {
-    Overlay(ParseJson(Files::ReadOrThrow(file), file.string()), file.string());
+    Overlay(ParseJson(ReadRegularFile(file, LargestFile), file.string()), file.string());
 }
 
 } // namespace Engine::Settings

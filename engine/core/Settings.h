@@ -39,14 +39,23 @@ struct Range {
 /// Refuses a number outside the range, and lets values of other types through to the check of types.
 Check Within(Range range);
 
+/// Takes every value. Limiting a key that has no default with it lets a file give that key.
+Check Anything();
+
 /// From then on a file that gives the key a value that the check refuses is refused, as one of another type is. A key
 /// whose last name is "*" stands for every key beside it.
 void Limit(std::string_view key, Check check);
 void Limit(std::string_view key, Range range);
 
+/// From then on a file that gives a key that the settings do not hold and that no Limit names is refused: nothing
+/// reads it, and a misspelt key would look like a setting that does not work.
+void RefuseUnknownKeys();
+
 /// Lays values over the present ones. Throws a DataError, naming the source, when one differs in type from the value
-/// it replaces or is refused by its key's check.
+/// it replaces, is refused by its key's check or has a key that is refused as unknown.
 void Overlay(const Json& values, std::string_view source);
+
+/// The same for a regular file of at most 1 MiB; any other throws a FileRefusal.
 void OverlayFile(const std::filesystem::path& file);
 
 } // namespace Engine::Settings

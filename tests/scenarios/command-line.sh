@@ -15,13 +15,20 @@ refused --only "$bin/localserver" --data-dir server --only pigeon
 mkdir device && echo "the last run" >device/log.txt && echo "the run before" >device/log.1.txt
 echo '{"device": }' >bad.json
 refused "bad.json: parse error at line 1, column 12" "$bin/lomberry2" --data-dir device --settings bad.json
-refused "absent.json: No such file" "$bin/lomberry2" --data-dir device --settings absent.json
+refused "absent.json: cannot be read (No such file or directory)" "$bin/lomberry2" --data-dir device --settings absent.json
 # Bytes after the value, be they text or a NUL.
 printf '{"device": {}} x' >trailing.json
 refused "trailing.json: parse error at line 1, column 16" "$bin/lomberry2" --data-dir device --settings trailing.json
 printf '{"device": {}} \0garbage' >trailing.json
 refused "trailing.json: parse error at line 1, column 16" "$bin/lomberry2" --data-dir device --settings trailing.json
-# Values that their readers would misread.
+# What is no regular file is refused before it is read, and so is a file larger than settings ever are.
+mkfifo pipe.json
+refused "pipe.json: cannot be read (not a regular file)" "$bin/lomberry2" --data-dir device --settings pipe.json
+refused "/dev/zero: cannot be read (not a regular file)" "$bin/lomberry2" --data-dir device --settings /dev/zero
+{ printf '{}' && head -c 1048575 /dev/zero | tr '\0' ' '; } >large.json
+refused "large.json: cannot be read (larger than 1 MiB)" "$bin/lomberry2" --data-dir device --settings large.json
+# Values that their readers would misread, and keys that nothing reads.
+: >empty.pem && echo "not a certificate" >text.pem
 while IFS='|' read -r settings message; do
     echo "$settings" >number.json
     refused "number.json: $message" "$bin/lomberry2" --data-dir device --settings number.json
@@ -32,9 +39,18 @@ done <<'END'
 {"desktop":{"store":{"subscriptionDays":0}}}|desktop.store.subscriptionDays: expected a whole number of at least 1, found 0
 {"desktop":{"store":{"prices":{"lomberry2_offer1":-7.99}}}}|desktop.store.prices.lomberry2_offer1: expected a number from 0 to 1000, found -7.99
 {"desktop":{"store":{"prices":{"lomberry2_offer0":1e9}}}}|desktop.store.prices.lomberry2_offer0: expected a number from 0 to 1000, found 1000000000.0
-{"net": {"trustedCa": "absent.pem"}}|net.trustedCa: expected a file that can be read, or "", found "absent.pem" (No such file or directory)
-{"net": {"trustedCa": "/dev/zero"}}|net.trustedCa: expected a file that can be read, or "", found "/dev/zero" (not a regular file)
+{"net": {"trustedCa": "absent.pem"}}|net.trustedCa: expected a file of certificates, or "", found "absent.pem" (No such file or directory)
+{"net": {"trustedCa": "/dev/zero"}}|net.trustedCa: expected a file of certificates, or "", found "/dev/zero" (not a regular file)
+{"net": {"trustedCa": "empty.pem"}}|net.trustedCa: expected a file of certificates, or "", found "empty.pem" (no certificate in it)
+{"net": {"trustedCa": "text.pem"}}|net.trustedCa: expected a file of certificates, or "", found "text.pem" (no certificate in it)
+{"backend": {"live": {"udpProt": 1}}}|backend.live.udpProt: unknown key
+{"desktop": {"stores": {}}}|desktop.stores: unknown key
 END
+# A start refused for want of a window comes after the settings, the prefs and the local server. The runtime folder
+# is there so that the display's library looks in it and says nothing of its own.
+mkdir -m 700 runtime
+refused "Cannot open a window: there is no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
+    XDG_RUNTIME_DIR="$PWD/runtime" "$bin/lomberry2" --data-dir device
 expect "the last log" "the last run" "$(cat device/log.txt)"
 expect "the log before it" "the run before" "$(cat device/log.1.txt)"
 refused "bad.json/x: cannot write to the data folder" "$bin/lomberry2" --data-dir bad.json/x
@@ -85,4 +101,25 @@ refused "bad.play:3: dance: there is no such step" "$bin/autoplay" --data-dir de
 
 start_server
 refused "another instance" "$bin/lomberry2" --data-dir server
+# A file of the server's key holds no certificate, and a certificate cut short fails the file as a whole.
+head -c 300 server/ca.pem >damaged.pem
+while read -r authority cause; do
+    echo "{\"net\": {\"trustedCa\": \"$authority\"}}" >authority.json
+    refused "found \"$authority\" ($cause)" "$bin/lomberry2" --data-dir device --settings authority.json
+done <<'END'
+server/server.key no certificate in it
+damaged.pem damaged: bad end line
+END
+expect "the last log" "the last run" "$(cat device/log.txt)"
+# The server's own settings start the game, and the log turns over only then. So do the keys that have no default,
+# a field of the install that the stand-in reads, and the price of a product that the defaults do not list.
+cat >accepted.json <<'END'
+{"backend": {"clientKeyLive": "live-key", "clientKeyDev": "dev-key"},
+ "desktop": {"attribution": {"install": {"Campaign": "spring", "CostAmount": 0.5}},
+             "store": {"prices": {"lomberry2_new": 2.99}}}}
+END
+echo "wait scene StartScene" >start.play
+"$bin/autoplay" --data-dir device --settings server/settings.json start.play
+expect "the log of the run before" "the last run" "$(cat device/log.1.txt)"
+"$bin/autoplay" --data-dir device --offline --settings accepted.json start.play
 stop_server INT

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/Files.h"
@@ -95,10 +96,24 @@ TEST_F(Storage, DamagedPrefsAreSetAsideAndReported) {
         const std::string aside = fmt::format("prefs.db.damaged-{}", ++number);
         EXPECT_EQ(Files::Read(DataFolder() / aside), damaged);
         EXPECT_TRUE(Logged().Contains(aside));
+        Step();
         EXPECT_THAT(Files::Read(DataFolder() / "log.txt"), testing::Optional(HasSubstr(aside)));
         Prefs::SetInt("a", 2);
         EXPECT_TRUE(Prefs::Save());
     }
+}
+
+TEST_F(Storage, TheLogTurnsOverWithTheFirstFrameSoThatAStartRefusedBeforeItLeavesTheLogs) {
+    Quit();
+    ASSERT_TRUE(Files::Replace(DataFolder() / "log.txt", "the last run"));
+    ASSERT_TRUE(Files::Replace(DataFolder() / "log.1.txt", "the run before"));
+    Restart();
+    Log::Info("Started");
+    EXPECT_EQ(Files::Read(DataFolder() / "log.txt"), "the last run");
+    EXPECT_EQ(Files::Read(DataFolder() / "log.1.txt"), "the run before");
+    Step();
+    EXPECT_THAT(Files::Read(DataFolder() / "log.txt"), testing::Optional(HasSubstr("Started")));
+    EXPECT_EQ(Files::Read(DataFolder() / "log.1.txt"), "the last run");
 }
 
 TEST_F(Storage, AFolderInUseOrUnwritableIsRefused) {
