@@ -38,8 +38,8 @@ void LimitSettings() {
              {"backend.live.udpPort", port},
              {"backend.dev.udpPort", port},
              // No defaults, on purpose: each backend gives its own.
-             {"backend.clientKeyLive", Engine::Settings::Anything()},
-             {"backend.clientKeyDev", Engine::Settings::Anything()},
+             {"backend.clientKeyLive", Engine::Settings::Like("")},
+             {"backend.clientKeyDev", Engine::Settings::Like("")},
              {"net.trustedCa", AuthorityFileOrNone},
              {"desktop.ads.interstitialSeconds", Within({.whole = false})},
              {"desktop.ads.rewardedSeconds", Within({.whole = false})},

@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 namespace Engine::Settings {
 
@@ -25,17 +26,27 @@ struct State {
 /// A settings file is a few KB.
 constexpr std::size_t LargestFile = std::size_t{1} << 20;
 
-/// What is wrong with the number for the range, if anything.
-std::optional<std::string> Refusal(const Json& number, const Range& range) {
-    const double value = number.get<double>();
-    if ((range.whole && !number.is_number_integer()) || !(value >= range.lowest && value <= range.highest)) {
-        const std::string_view kind = range.whole ? "a whole number" : "a number";
-        return range.highest == Range{}.highest
-                   ? fmt::format("expected {} of at least {}, found {}", kind, range.lowest, number.dump())
-                   : fmt::format("expected {} from {} to {}, found {}", kind, range.lowest, range.highest,
-                                 number.dump());
+/// What is wrong with the value for the range, if anything.
+std::optional<std::string> Refusal(const Json& value, const Range& range) {
+    if (value.is_number()) {
+        const double number = value.get<double>();
+        if ((!range.whole || value.is_number_integer()) && number >= range.lowest && number <= range.highest) {
+            return std::nullopt;
+        }
     }
-    return std::nullopt;
+    const std::string_view kind = range.whole ? "a whole number" : "a number";
+    const std::string found = value.is_number() ? value.dump() : value.type_name();
+    return range.highest == Range{}.highest
+               ? fmt::format("expected {} of at least {}, found {}", kind, range.lowest, found)
+               : fmt::format("expected {} from {} to {}, found {}", kind, range.lowest, range.highest, found);
+}
+
+/// What is wrong with a value that stands where the expected one does, if its type differs.
+std::optional<std::string> TypeRefusal(const Json& expected, const Json& value) {
+    if (std::string_view(expected.type_name()) == value.type_name()) {
+        return std::nullopt;
+    }
+    return fmt::format("expected {}, found {}", expected.type_name(), value.type_name());
 }
 
 const Check* CheckOf(const State& state, const std::string& key) {
@@ -47,8 +58,8 @@ const Check* CheckOf(const State& state, const std::string& key) {
 }
 
 void Merge(State& state, Json& base, const Json& over, std::string_view source, const std::string& key) {
-    if (!base.is_null() && std::string_view(base.type_name()) != over.type_name()) {
-        throw DataError(source, key, fmt::format("expected {}, found {}", base.type_name(), over.type_name()));
+    if (const auto refusal = base.is_null() ? std::nullopt : TypeRefusal(base, over)) {
+        throw DataError(source, key, *refusal);
     }
     if (const Check* check = CheckOf(state, key)) {
         if (const auto refusal = (*check)(over)) {
@@ -115,11 +126,11 @@ void Set(std::string_view key, const Json& value) {
 }
 
 Check Within(Range range) {
-    return [range](const Json& value) { return value.is_number() ? Refusal(value, range) : std::nullopt; };
+    return [range](const Json& value) { return Refusal(value, range); };
 }
 
-Check Anything() {
-    return [](const Json&) -> std::optional<std::string> { return std::nullopt; };
+Check Like(Json example) {
+    return [example = std::move(example)](const Json& value) { return TypeRefusal(example, value); };
 }
 
 void Limit(std::string_view key, Check check) {

@@ -36,11 +36,13 @@ struct Range {
     bool whole = true;
 };
 
-/// Refuses a number outside the range, and lets values of other types through to the check of types.
+/// Refuses a value that is no number in the range. Where the key has a default, one of another type has already been
+/// refused for its type; where it has none, such as under "*", this is what keeps its type.
 Check Within(Range range);
 
-/// Takes every value. Limiting a key that has no default with it lets a file give that key.
-Check Anything();
+/// Takes a value of the example's type, as a default of that type would. Limiting a key that has no default with it
+/// lets a file give that key.
+Check Like(Json example);
 
 /// From then on a file that gives the key a value that the check refuses is refused, as one of another type is. A key
 /// whose last name is "*" stands for every key beside it.

@@ -45,6 +45,8 @@ done <<'END'
 {"net": {"trustedCa": "text.pem"}}|net.trustedCa: expected a file of certificates, or "", found "text.pem" (no certificate in it)
 {"backend": {"live": {"udpProt": 1}}}|backend.live.udpProt: unknown key
 {"desktop": {"stores": {}}}|desktop.stores: unknown key
+{"backend": {"clientKeyLive": 5}}|backend.clientKeyLive: expected string, found number
+{"desktop":{"store":{"prices":{"lomberry2_new":"2.99"}}}}|desktop.store.prices.lomberry2_new: expected a number from 0 to 1000, found string
 END
 # A start refused for want of a window comes after the settings, the prefs and the local server. The runtime folder
 # is there so that the display's library looks in it and says nothing of its own.

@@ -79,6 +79,10 @@ TEST_F(SettingsTest, ANumberOutsideItsRangeIsRefusedAndOneInsideTaken) {
         {R"({"prices": {"a": 4.99, "b": 1000}})", ""},
         {R"({"prices": {"a": -7.99}})", "prices.a: expected a number from 0 to 1000, found -7.99"},
         {R"({"prices": {"new": 1e20}})", "prices.new: expected a number from 0 to 1000, found 1e+20"},
+        // A key under "*" has no default whose type would refuse these.
+        {R"({"prices": {"new": "4.99"}})", "prices.new: expected a number from 0 to 1000, found string"},
+        {R"({"prices": {"new": {"usd": 4.99}}})", "prices.new: expected a number from 0 to 1000, found object"},
+        {R"({"prices": {"new": null}})", "prices.new: expected a number from 0 to 1000, found null"},
     });
     EXPECT_EQ(Settings::GetInt("host.port"), 1);
     EXPECT_EQ(Settings::GetDouble("times.seconds"), 0.25);
@@ -108,7 +112,7 @@ TEST_F(SettingsTest, AFileThatIsNoRegularFileOrTooLargeIsRefusedWithoutBeingRead
 TEST_F(SettingsTest, OnceUnknownKeysAreRefusedAFileMayGiveOnlyThoseThatAreReadOrLimited) {
     Pack("settings/more.json", R"({"open": null, "prices": {"a": 1}})");
     Restart();
-    Settings::Limit("secret", Settings::Anything());
+    Settings::Limit("secret", Settings::Like(""));
     Settings::Limit("prices.*", {.highest = 1000, .whole = false});
     Overlay(R"({"before": {"any": 1}})"); // Taken until then, as the packed files are.
     Settings::RefuseUnknownKeys();
@@ -117,6 +121,8 @@ TEST_F(SettingsTest, OnceUnknownKeysAreRefusedAFileMayGiveOnlyThoseThatAreReadOr
         {R"({"hots": {"port": 1}})", "mine.json: hots: unknown key"},
         {R"({"host": {"port": {"deeper": 1}}})", "host.port: expected number, found object"},
         {R"({"before": {"other": 1}})", "mine.json: before.other: unknown key"},
+        {R"({"secret": 5})", "mine.json: secret: expected string, found number"},
+        {R"({"secret": null})", "mine.json: secret: expected string, found null"},
         {R"({"host": {"port": 3}, "open": {"what": ["ever"]}, "secret": "x", "prices": {"b": 2}})", ""},
     });
     EXPECT_EQ(Settings::GetInt("host.port"), 3);
