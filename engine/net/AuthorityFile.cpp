@@ -33,10 +33,12 @@ void CheckAuthorityFile(const std::filesystem::path& file) {
         throw std::bad_alloc();
     }
     // An empty password, as OpenSSL gives when it loads a file of authorities, so that an encrypted key in it asks
-    // nobody for one. A block that cannot be read fails the whole file there too.
+    // nobody for one. A block that cannot be read fails the whole file there too. The first error of the queue is the
+    // cause; those after it only say which layer passed it on.
+    ERR_clear_error();
     const std::unique_ptr<STACK_OF(X509_INFO), FreeInfos> infos(
         PEM_X509_INFO_read_bio(input.get(), nullptr, nullptr, const_cast<char*>("")));
-    const unsigned long error = ERR_peek_last_error();
+    const unsigned long error = ERR_peek_error();
     ERR_clear_error();
     if (!infos) {
         const char* reason = ERR_reason_error_string(error);
