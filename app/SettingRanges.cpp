@@ -2,7 +2,7 @@
 
 #include "engine/core/Settings.h"
 #include "engine/net/AuthorityFile.h"
-#include "engine/storage/RegularFile.h"
+#include "engine/storage/Files.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -23,7 +23,7 @@ std::optional<std::string> AuthorityFileOrNone(const Engine::Json& value) {
     try {
         Engine::CheckAuthorityFile(value.get<std::string>());
         return std::nullopt;
-    } catch (const Engine::FileRefusal& refusal) {
+    } catch (const Engine::Files::Refusal& refusal) {
         return fmt::format(R"(expected a file of certificates, or "", found {} ({}))", value.dump(), refusal.Cause());
     }
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Global.h"
 #include "engine/core/Strings.h"
-#include "engine/storage/RegularFile.h"
+#include "engine/storage/Files.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -156,7 +156,7 @@ void Overlay(const Json& values, std::string_view source) {
 }
 
 void OverlayFile(const std::filesystem::path& file) {
-    Overlay(ParseJson(ReadRegularFile(file, LargestFile), file.string()), file.string());
+    Overlay(ParseJson(Files::ReadRegular(file, LargestFile), file.string()), file.string());
 }
 
 } // namespace Engine::Settings

@@ -57,7 +57,7 @@ void RefuseUnknownKeys();
 /// it replaces, is refused by its key's check or has a key that is refused as unknown.
 void Overlay(const Json& values, std::string_view source);
 
-/// The same for a regular file of at most 1 MiB; any other throws a FileRefusal.
+/// The same for a regular file of at most 1 MiB; any other throws a Files::Refusal.
 void OverlayFile(const std::filesystem::path& file);
 
 } // namespace Engine::Settings

@@ -1,6 +1,6 @@
 #include "engine/net/AuthorityFile.h"
 
-#include "engine/storage/RegularFile.h"
+#include "engine/storage/Files.h"
 
 #include <fmt/format.h>
 #include <openssl/err.h>
@@ -26,7 +26,7 @@ struct FreeInfos {
 
 void CheckAuthorityFile(const std::filesystem::path& file) {
     static_assert(LargestFile <= INT_MAX);
-    const std::string text = ReadRegularFile(file, LargestFile);
+    const std::string text = Files::ReadRegular(file, LargestFile);
     const std::unique_ptr<BIO, decltype(&BIO_free)> input(BIO_new_mem_buf(text.data(), static_cast<int>(text.size())),
                                                           BIO_free);
     if (!input) {
@@ -42,14 +42,14 @@ void CheckAuthorityFile(const std::filesystem::path& file) {
     ERR_clear_error();
     if (!infos) {
         const char* reason = ERR_reason_error_string(error);
-        throw FileRefusal(file, reason ? fmt::format("damaged: {}", reason) : "damaged");
+        throw Files::Refusal(file, reason ? fmt::format("damaged: {}", reason) : "damaged");
     }
     for (int i = 0; i < sk_X509_INFO_num(infos.get()); ++i) {
         if (sk_X509_INFO_value(infos.get(), i)->x509) {
             return;
         }
     }
-    throw FileRefusal(file, "no certificate in it");
+    throw Files::Refusal(file, "no certificate in it");
 }
 
 } // namespace Engine

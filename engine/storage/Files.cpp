@@ -5,12 +5,15 @@
 #include "engine/storage/WriteGate.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <limits>
 #include <system_error>
+#include <utility>
 
 namespace Engine::Files {
 
@@ -34,10 +37,24 @@ public:
         }
     }
 
-    std::string ReadAll() const {
+    bool IsRegular() const {
+        struct stat status{};
+        Check(fstat(_descriptor, &status));
+        return S_ISREG(status.st_mode);
+    }
+
+    /// Reads up to the end, or until it holds more than `largest` bytes.
+    std::string ReadAll(std::size_t largest = std::numeric_limits<std::size_t>::max()) const {
         std::string content;
         std::array<char, 1 << 16> buffer;
-        while (const auto count = Check(TEMP_FAILURE_RETRY(read(_descriptor, buffer.data(), buffer.size())))) {
+        while (content.size() <= largest) {
+            const std::size_t room = largest - content.size();
+            const std::size_t wanted = room < buffer.size() ? room + 1 : buffer.size();
+            const auto count =
+                static_cast<std::size_t>(Check(TEMP_FAILURE_RETRY(read(_descriptor, buffer.data(), wanted))));
+            if (count == 0) {
+                break;
+            }
             content.append(buffer.data(), count);
         }
         return content;
@@ -81,6 +98,11 @@ private:
     bool _written = false;
 };
 
+std::string SizeText(std::size_t bytes) {
+    constexpr std::size_t MiB = std::size_t{1} << 20;
+    return bytes % MiB == 0 ? fmt::format("{} MiB", bytes / MiB) : fmt::format("{} bytes", bytes);
+}
+
 void MakeFolderOf(const fs::path& file) {
     if (file.has_parent_path()) {
         fs::create_directories(file.parent_path());
@@ -99,6 +121,27 @@ std::optional<std::string> Read(const fs::path& file) {
 
 std::string ReadOrThrow(const fs::path& file) {
     return OpenFile(file, O_RDONLY).ReadAll();
+}
+
+Refusal::Refusal(const fs::path& file, std::string cause)
+    : std::runtime_error(fmt::format("{}: cannot be read ({})", file.string(), cause)), _cause(std::move(cause)) {}
+
+std::string ReadRegular(const fs::path& file, std::size_t largest) {
+    try {
+        // Opened without waiting for a pipe's writer, and its type asked of what was opened, so that nothing can take
+        // the file's place between the question and the reading.
+        const OpenFile input(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+        if (!input.IsRegular()) {
+            throw Refusal(file, "not a regular file");
+        }
+        std::string content = input.ReadAll(largest);
+        if (content.size() > largest) {
+            throw Refusal(file, fmt::format("larger than {}", SizeText(largest)));
+        }
+        return content;
+    } catch (const std::system_error& error) {
+        throw Refusal(file, error.code().message());
+    }
 }
 
 bool Replace(const fs::path& file, std::string_view content, Access access) {

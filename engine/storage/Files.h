@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,23 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 
 /// Throws an error that names the file and the cause.
 std::string ReadOrThrow(const std::filesystem::path& file);
+
+/// A file named from outside, on the command line or in a setting, that cannot be taken. Its text is
+/// "FILE: cannot be read (CAUSE)".
+class Refusal : public std::runtime_error {
+public:
+    Refusal(const std::filesystem::path& file, std::string cause);
+
+    /// Why, in a few words, such as "No such file or directory" or "not a regular file".
+    const std::string& Cause() const { return _cause; }
+
+private:
+    std::string _cause;
+};
+
+/// Reads a file named from outside, which must be a regular file of at most `largest` bytes: a device could be read
+/// without end, and a pipe would hold up whoever reads it. Throws a Refusal.
+std::string ReadRegular(const std::filesystem::path& file, std::size_t largest);
 
 /// Whatever happens, also to the process, the file holds its old content or its new one. A failure is logged.
 bool Replace(const std::filesystem::path& file, std::string_view content, Access access = Access::Everyone);

@@ -1,7 +1,6 @@
 #include "engine/core/Settings.h"
 
 #include "engine/storage/Files.h"
-#include "engine/storage/RegularFile.h"
 #include "tests/support/EngineTest.h"
 
 #include <sys/stat.h>
@@ -104,7 +103,7 @@ TEST_F(SettingsTest, AFileThatIsNoRegularFileOrTooLargeIsRefusedWithoutBeingRead
              {DataFolder() / "larger.json", "larger.json: cannot be read (larger than 1 MiB)"},
          }) {
         EXPECT_THAT([&] { Settings::OverlayFile(file); },
-                    testing::ThrowsMessage<FileRefusal>(testing::EndsWith(message)));
+                    testing::ThrowsMessage<Files::Refusal>(testing::EndsWith(message)));
     }
     Settings::OverlayFile(DataFolder() / "largest.json");
 }

@@ -1,7 +1,6 @@
 #include "engine/net/AuthorityFile.h"
 
 #include "engine/storage/Files.h"
-#include "engine/storage/RegularFile.h"
 #include "server/site/Certificates.h"
 #include "tests/support/TempFolder.h"
 
@@ -60,13 +59,13 @@ TEST_F(AuthorityFileTest, AFileThatGivesNoCertificateIsRefusedWithTheCause) {
              {"-----BEGIN CERTIFICATE-----\nAAAA\n-----END CERTIFICATE-----\n", "damaged: wrong tag"},
          }) {
         const std::filesystem::path file = Written(content);
-        EXPECT_THAT([&] { CheckAuthorityFile(file); }, testing::ThrowsMessage<FileRefusal>(testing::StrEq(
+        EXPECT_THAT([&] { CheckAuthorityFile(file); }, testing::ThrowsMessage<Files::Refusal>(testing::StrEq(
                                                            file.string() + ": cannot be read (" + cause + ")")))
             << content;
         EXPECT_FALSE(TlsTakes(file)) << content;
     }
-    EXPECT_THAT([] { CheckAuthorityFile("/dev/zero"); },
-                testing::ThrowsMessage<FileRefusal>(testing::StrEq("/dev/zero: cannot be read (not a regular file)")));
+    EXPECT_THAT([] { CheckAuthorityFile("/dev/zero"); }, testing::ThrowsMessage<Files::Refusal>(testing::StrEq(
+                                                             "/dev/zero: cannot be read (not a regular file)")));
 }
 
 } // namespace
