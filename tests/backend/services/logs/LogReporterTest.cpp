@@ -128,7 +128,8 @@ Engine::Task<> SendFrom(const LogSender* sender, std::istream* reader, std::opti
 
 TEST_F(LogReporterTest, AFileThatCannotBeReadIsNotSentAsAnEmptyOne) {
     // A folder opens as a file, and each read of it fails.
-    std::ifstream reader(Engine::Folders::Temporary());
+    const Testing::TempFolder folder;
+    std::ifstream reader(folder.Path());
     ASSERT_TRUE(reader.is_open());
     const LogSender sender(_context.get());
     std::optional<bool> sent;
