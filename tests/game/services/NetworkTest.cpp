@@ -400,6 +400,28 @@ TEST_F(NetworkOnAServerOfHeldValuesTest, ARegistrationTimeTheServerHoldsStaysAsI
     EXPECT_THAT(WrittenValuesOf("regTS"), testing::ElementsAre(firstStart));
 }
 
+TEST_F(NetworkOnAServerOfHeldValuesTest, ARegistrationTimeOf0ThatTheServerHoldsGivesWayToTheFirstStart) {
+    LaunchNewPlayerOnline();
+    ASSERT_TRUE(WaitUntilInStep());
+    const int user = Network::Instance().UserId();
+    const int firstStart = AnalyticCore::Instance().InstallTimestamp();
+    WinLevel(1);
+    ASSERT_TRUE(ServerGets("regTS", firstStart));
+
+    // As an older game left it, that took a registration time for 0 where the server held none.
+    _server.GetAttributes().Set(user, {{"regTS", 0}});
+    PlayerPrefsHelper::SetInt("day", 20241);
+    Restart();
+    LaunchOnline();
+    ASSERT_TRUE(WaitUntilInStep());
+    const std::size_t since = Events().size();
+    WinLevel(2);
+    ASSERT_TRUE(ServerGets("lastOpenedLevel", 3));
+    EXPECT_TRUE(ServerGets("regTS", firstStart));
+    ExpectDay(1, "2025-06-02", since);
+    EXPECT_THAT(WrittenValuesOf("regTS"), testing::ElementsAre(firstStart, firstStart));
+}
+
 TEST_F(NetworkOnAServerOfHeldValuesTest, ChoosingTheAccountsProfileGivesItTheDevicesRegistrationTime) {
     LaunchNewPlayerOnline();
     ASSERT_TRUE(WaitUntilInStep());
