@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 /// Whole-file operations; bytes travel in strings. A write makes the folders it needs, and says whether it worked
@@ -23,8 +24,14 @@ bool Replace(const std::filesystem::path& file, std::string_view content, Access
 /// Adds all of the content or, where it can be helped, none. A failure is not logged, so a log can use it.
 bool Append(const std::filesystem::path& file, std::string_view content);
 
-/// The same, but a failure throws a std::system_error that names the file and the cause.
+/// The same, but a failure throws a std::system_error that names the file and the cause: a CloseError when it is the
+/// close, after which the content may not have reached the disk.
 void AppendOrThrow(const std::filesystem::path& file, std::string_view content);
+
+class CloseError : public std::system_error {
+public:
+    using std::system_error::system_error;
+};
 
 /// Renames a damaged file to "<name>.damaged-<number>" and reports it with the cause.
 bool SetAside(const std::filesystem::path& file, std::string_view cause);

@@ -218,6 +218,27 @@ TEST_P(LogReporterOnAFullDisk, EndsTheCaptureWithOneError) {
     EXPECT_TRUE(NoFileIsLeft());
 }
 
+TEST_F(LogReporterTest, APreviousFileThatDoesNotCloseAtTheSwitchEndsTheCaptureWithAWarning) {
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return Logged().Contains("New temp log file created"); }));
+    SetDiskFull(true, Engine::WriteGate::Refusal::AtClose);
+    Engine::Log::Info("#1"); // Too little for a flush of its own: it goes as the switch closes the file.
+    EXPECT_FALSE(Upload());
+    SetDiskFull(false);
+    Engine::Log::Info("#2");
+    EXPECT_FALSE(Upload());
+    EXPECT_THAT(_http.posts, ElementsAre());
+    EXPECT_THAT(Logged().Errors(), ElementsAre());
+    std::vector<std::string> warnings;
+    for (const Engine::LogLine& line : Logged().Lines()) {
+        if (line.type == Engine::LogType::Warning) {
+            warnings.push_back(line.text);
+        }
+    }
+    EXPECT_THAT(warnings, ElementsAre(testing::AllOf(StartsWith("[LogReporter] Error closing previous log file: "),
+                                                     EndsWith(".txt: No space left on device"))));
+    EXPECT_TRUE(NoFileIsLeft());
+}
+
 TEST_F(LogReporterTest, ALineWithoutMemoryForItsRecordEndsTheCaptureAndNotTheWriter) {
     ASSERT_TRUE(RunInRealTimeUntil([&] { return Logged().Contains("New temp log file created"); }));
     // Each of these characters takes six in the record, so that only the record needs this much.
