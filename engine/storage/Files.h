@@ -24,10 +24,11 @@ bool Replace(const std::filesystem::path& file, std::string_view content, Access
 /// Adds all of the content or, where it can be helped, none. A failure is not logged, so a log can use it.
 bool Append(const std::filesystem::path& file, std::string_view content);
 
-/// The same, but a failure throws a std::system_error that names the file and the cause: a CloseError when it is the
-/// close, after which the content may not have reached the disk.
+/// The same, but a failure throws a std::system_error that names the file and the cause.
 void AppendOrThrow(const std::filesystem::path& file, std::string_view content);
 
+/// What AppendOrThrow throws when the content was written but its file did not close cleanly, so that it may not have
+/// reached the disk.
 class CloseError : public std::system_error {
 public:
     using std::system_error::system_error;
