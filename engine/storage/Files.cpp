@@ -62,7 +62,7 @@ public:
 
     void WriteAll(std::string_view content) {
         if (!WriteGate::Allows(_path)) {
-            Refuse();
+            throw std::system_error(ENOSPC, std::generic_category(), _path.string());
         }
         _written = _written || !content.empty();
         while (!content.empty()) {
@@ -73,12 +73,14 @@ public:
     off_t Size() const { return Check(lseek(_descriptor, 0, SEEK_END)); }
     void Sync() const { Check(fsync(_descriptor)); }
 
-    /// A file system may write back only now, so a write is done only once this has worked.
+    /// A file system may write back only now, so a write is done only once this has worked. Throws a CloseError.
     void Close() {
         // The descriptor is released even when close fails, and must not be closed again.
-        Check(close(std::exchange(_descriptor, -1)));
+        if (close(std::exchange(_descriptor, -1)) < 0) {
+            throw CloseError(errno, std::generic_category(), _path.string());
+        }
         if (_written && !WriteGate::AllowsClose(_path)) {
-            Refuse();
+            throw CloseError(ENOSPC, std::generic_category(), _path.string());
         }
     }
 
@@ -90,8 +92,6 @@ private:
         }
         return result;
     }
-
-    [[noreturn]] void Refuse() const { throw std::system_error(ENOSPC, std::generic_category(), _path.string()); }
 
     fs::path _path;
     int _descriptor;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 /// Whole-file operations; bytes travel in strings. A write makes the folders it needs, and says whether it worked
@@ -44,6 +45,13 @@ bool Append(const std::filesystem::path& file, std::string_view content);
 
 /// The same, but a failure throws a std::system_error that names the file and the cause.
 void AppendOrThrow(const std::filesystem::path& file, std::string_view content);
+
+/// What AppendOrThrow throws when the content was written but its file did not close cleanly, so that it may not have
+/// reached the disk.
+class CloseError : public std::system_error {
+public:
+    using std::system_error::system_error;
+};
 
 /// Renames a damaged file to "<name>.damaged-<number>" and reports it with the cause.
 bool SetAside(const std::filesystem::path& file, std::string_view cause);

@@ -19,6 +19,16 @@ using Engine::LogType;
 using FinishedFile = std::optional<std::filesystem::path>;
 
 constexpr std::size_t MIN_BYTES_TO_FLUSH = 4096;
+constexpr std::string_view IoErrorWriting = "IO Error writing to log file: ";
+
+/// How a flush reports a file that does not close cleanly: as a failed write, since its lines may not have reached the
+/// disk, but in the words for the close where there are some.
+struct FailedClose {
+    std::string_view text;
+    LogType type;
+};
+constexpr FailedClose AtAFlush{IoErrorWriting, LogType::Error};
+constexpr FailedClose OfThePreviousFile{"Error closing previous log file: ", LogType::Warning};
 
 std::int64_t UnixMilliseconds() {
     return Engine::Time::UtcNow().time_since_epoch() / 1ms;
@@ -37,7 +47,8 @@ std::string CurrentError() {
 
 /// Lines gather under a lock that is never held while logging. All file work happens on a strand, so a file is never
 /// switched or deleted during a write. No file stays open between writes: each flush opens, appends and closes, so a
-/// close that fails is a write that failed, and a switch or the end of the capture has no file left to close.
+/// close that fails is a write that failed. The flush of a switch closes the previous file for the last time, and the
+/// end of the capture has no file left to close.
 class LogCapture::Writer : public std::enable_shared_from_this<Writer> {
 public:
     void Start() {
@@ -49,7 +60,7 @@ public:
     Engine::Future<FinishedFile> SwitchFile() {
         const Engine::Promise<FinishedFile> finished;
         Post([this, finished, hold = Engine::RealTimeHold()] {
-            Flush();
+            Flush(OfThePreviousFile);
             finished.Set(_canWrite ? FinishedFile(_filePath) : std::nullopt);
             CreateNewFile();
         });
@@ -96,7 +107,7 @@ private:
         }
     }
 
-    void Flush() {
+    void Flush(const FailedClose& failedClose = AtAFlush) {
         std::unique_lock lock(_mutex);
         const std::string records = std::exchange(_unwritten, {});
         lock.unlock();
@@ -105,8 +116,10 @@ private:
         }
         try {
             Engine::Files::AppendOrThrow(_filePath, records);
+        } catch (const Engine::Files::CloseError& error) {
+            Fail(std::string(failedClose.text) + error.what(), failedClose.type);
         } catch (const std::system_error& error) {
-            Fail("IO Error writing to log file: " + std::string(error.what()));
+            Fail(std::string(IoErrorWriting) + error.what());
         } catch (const std::exception& error) {
             Fail("Error writing to log file: " + std::string(error.what()));
         }
@@ -161,9 +174,9 @@ private:
         }
     }
 
-    void Fail(const std::string& message) {
+    void Fail(const std::string& message, LogType type = LogType::Error) {
         StaticDispose();
-        Report(LogType::Error, message);
+        Report(type, message);
     }
 
     const std::filesystem::path _folder = Engine::Folders::Temporary();

@@ -366,7 +366,7 @@ TEST_F(NetworkOnAServerOfHeldValuesTest, ANewPlayerIsRegisteredAtTheFirstStartAn
     EXPECT_THAT(WrittenValuesOf("regTS"), testing::ElementsAre(firstStart));
 }
 
-TEST_F(NetworkOnAServerOfHeldValuesTest, ARegistrationTimeTheServerHoldsStaysAsItIs) {
+TEST_F(NetworkOnAServerOfHeldValuesTest, ARegistrationTimeTheServerHoldsStaysAsItIsButFor0) {
     LaunchNewPlayerOnline();
     ASSERT_TRUE(WaitUntilInStep());
     const int user = Network::Instance().UserId();
@@ -376,12 +376,14 @@ TEST_F(NetworkOnAServerOfHeldValuesTest, ARegistrationTimeTheServerHoldsStaysAsI
 
     const struct {
         int regTS;
+        int onServer; ///< What the server holds once the game has taken the profile in.
         int day;
         std::string installDate;
         int installed; ///< The earliest moment that the device now knows of.
     } cases[] = {
-        {firstStart - 10 * 86400, 11, "2025-05-23", firstStart - 10 * 86400},
-        {firstStart - 86400, 2, "2025-06-01", firstStart - 10 * 86400},
+        {0, firstStart, 1, "2025-06-02", firstStart}, // As an older game left it, taking none for 0.
+        {firstStart - 10 * 86400, firstStart - 10 * 86400, 11, "2025-05-23", firstStart - 10 * 86400},
+        {firstStart - 86400, firstStart - 86400, 2, "2025-06-01", firstStart - 10 * 86400},
     };
     int level = 2;
     for (const auto& each : cases) {
@@ -394,10 +396,10 @@ TEST_F(NetworkOnAServerOfHeldValuesTest, ARegistrationTimeTheServerHoldsStaysAsI
         WinLevel(level);
         ASSERT_TRUE(ServerGets("lastOpenedLevel", ++level));
         ExpectDay(each.day, each.installDate, since);
-        EXPECT_EQ(_server.GetAttributes().Of(user)["regTS"], each.regTS);
+        EXPECT_TRUE(ServerGets("regTS", each.onServer));
         EXPECT_EQ(AnalyticCore::Instance().InstallTimestamp(), each.installed);
     }
-    EXPECT_THAT(WrittenValuesOf("regTS"), testing::ElementsAre(firstStart));
+    EXPECT_THAT(WrittenValuesOf("regTS"), testing::ElementsAre(firstStart, firstStart));
 }
 
 TEST_F(NetworkOnAServerOfHeldValuesTest, ChoosingTheAccountsProfileGivesItTheDevicesRegistrationTime) {

@@ -128,9 +128,8 @@ Engine::Task<> SendFrom(const LogSender* sender, std::istream* reader, std::opti
 
 TEST_F(LogReporterTest, AFileThatCannotBeReadIsNotSentAsAnEmptyOne) {
     // A folder opens as a file, and each read of it fails.
-    const std::filesystem::path folder = Engine::Folders::Persistent() / "a-folder";
-    std::filesystem::create_directories(folder);
-    std::ifstream reader(folder);
+    const Testing::TempFolder folder;
+    std::ifstream reader(folder.Path());
     ASSERT_TRUE(reader.is_open());
     const LogSender sender(_context.get());
     std::optional<bool> sent;
@@ -216,6 +215,27 @@ TEST_P(LogReporterOnAFullDisk, EndsTheCaptureWithOneError) {
     EXPECT_THAT(Logged().Errors(),
                 ElementsAre(testing::AllOf(testing::HasSubstr("[LogReporter] IO Error writing to log file: "),
                                            EndsWith(".txt: No space left on device"))));
+    EXPECT_TRUE(NoFileIsLeft());
+}
+
+TEST_F(LogReporterTest, APreviousFileThatDoesNotCloseAtTheSwitchEndsTheCaptureWithAWarning) {
+    ASSERT_TRUE(RunInRealTimeUntil([&] { return Logged().Contains("New temp log file created"); }));
+    SetDiskFull(true, Engine::WriteGate::Refusal::AtClose);
+    Engine::Log::Info("#1"); // Too little for a flush of its own: it goes as the switch closes the file.
+    EXPECT_FALSE(Upload());
+    SetDiskFull(false);
+    Engine::Log::Info("#2");
+    EXPECT_FALSE(Upload());
+    EXPECT_THAT(_http.posts, ElementsAre());
+    EXPECT_THAT(Logged().Errors(), ElementsAre());
+    std::vector<std::string> warnings;
+    for (const Engine::LogLine& line : Logged().Lines()) {
+        if (line.type == Engine::LogType::Warning) {
+            warnings.push_back(line.text);
+        }
+    }
+    EXPECT_THAT(warnings, ElementsAre(testing::AllOf(StartsWith("[LogReporter] Error closing previous log file: "),
+                                                     EndsWith(".txt: No space left on device"))));
     EXPECT_TRUE(NoFileIsLeft());
 }
 
