@@ -38,7 +38,9 @@ std::vector<Take> FindTakes(const Animation& story) {
         if (event.name.starts_with("jump_")) {
             start = event.time;
             stage += event.name == "jump_exit" ? 1 : 0;
-        } else if (event.name == "choice" || event.name == "Level_event_end") {
+        } else if (event.name == "choice" || event.name == "fail_end" || event.name == "correct_end" ||
+                   event.name == "ad_end") {
+            // A branch to its end, which for a failure is the frame that the game holds under its banner.
             takes.push_back({stage, start, event.time});
         }
     }

@@ -176,18 +176,27 @@ TEST_F(Storyboards, AFailureThatTakesTheHeroOutOfSightBringsHimBackBeforeItEnds)
     EXPECT_NEAR(heroAtFailEnd("hero go 1 time=0.3\n    hero fade 0.5"), 1, 0.01);
 }
 
-TEST_F(Storyboards, WhatIsSaidAtTheEndOfAFailureIsGoneBeforeItsBanner) {
-    for (const auto& [last, bone] : {
-             std::pair("caption \"Strike!\" \"Страйк!\" time=0.6", "caption"),
-             std::pair("hero say \"Ow\" \"Ой\" time=0.3", "bubble_1"),
+// The game holds a failure's last frame under its banner, so what is said last goes before it, but only once it
+// has been up as long as it takes to read.
+TEST_F(Storyboards, WhatIsSaidAtTheEndOfAFailureIsReadAndGoneBeforeItsBanner) {
+    constexpr double ReadingTime = 1.4;
+    for (const auto& [last, bone, cue] : {
+             std::tuple("caption \"Strike!\" \"Страйк!\" time=0.6", "caption", "ChangeDialog"),
+             std::tuple("hero say \"Ow\" \"Ой\" time=0.3", "bubble_1", "show_bubble_1"),
          }) {
         const Json story = Story(fmt::format(
             "stage\n  danger\n    wait 0\n  wrong 🐈\n    it fade 1\n    {}\n  correct 🦴\n    it fade 1\n", last));
-        const auto scaleAt = [&](std::string_view marker) {
-            return ValueAt(story["bones"][bone]["scale"], TimeOf(story, marker), {0, 0});
-        };
-        EXPECT_EQ(scaleAt("Level_event_end"), Json({1, 1})) << last;
-        EXPECT_EQ(scaleAt("fail_end"), Json({0, 0})) << last;
+        const Json& scale = story["bones"][bone]["scale"];
+        const auto said = std::ranges::find_if(
+            story["events"], [&](const Json& event) { return event[1].get<std::string>().starts_with(cue); });
+        const double shown = (*said)[0].get<double>();
+        const auto up = std::ranges::find_if(
+            scale, [&](const Json& key) { return key[0].get<double>() >= shown && key[1] != Json({0, 0}); });
+        const auto gone = std::find_if(up, scale.end(), [](const Json& key) { return key[1] == Json({0, 0}); });
+        ASSERT_NE(gone, scale.end()) << last;
+        EXPECT_GE((*gone)[0].get<double>() - shown, ReadingTime - 0.001) << last;
+        EXPECT_EQ(ValueAt(scale, TimeOf(story, "Level_event_end"), {0, 0}), Json({1, 1})) << last;
+        EXPECT_EQ(ValueAt(scale, TimeOf(story, "fail_end"), {0, 0}), Json({0, 0})) << last;
     }
 }
 

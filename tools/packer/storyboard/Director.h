@@ -38,6 +38,9 @@ public:
     /// Takes away the bubble and the caption that are showing.
     void Hush(float time);
 
+    /// When the last bubble or caption shown so far has been up long enough to be read.
+    float ReadBy() const;
+
     /// Throws a DataError for a bubble that still shows when its speaker can no longer be seen. Call it once every
     /// line has been acted, since later lines may move the speaker or take the bubble away.
     void CheckBubbles() const;
@@ -155,7 +158,8 @@ private:
     std::vector<std::pair<float, Line>> _lineStarts;             ///< Of the storyboard's own lines.
     std::map<std::string, std::string, std::less<>> _firstBones; ///< Of the props, by name, as last made.
     std::string _self;                                           ///< The actor of the move being unfolded.
-    Line _scriptLine; ///< The storyboard's line being acted, whatever move it unfolds into.
+    Line _scriptLine;     ///< The storyboard's line being acted, whatever move it unfolds into.
+    float _lastWords = 0; ///< When the last bubble or caption was shown.
     int _moveCount = 0;
     int _moveDepth = 0;
 };

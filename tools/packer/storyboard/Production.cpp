@@ -113,8 +113,9 @@ std::string Production::ActBranch(const Block& choice, const std::string& kind, 
 
     _rig.AddEvent(_time, "Level_event_end");
     if (kind == "fail") {
-        _time = std::max(_time + VerdictTime, ComeBack(choice, atChoice.at("hero")));
-        // The game holds the last frame under its banner, which would cover a caption and perhaps a bubble.
+        // The game holds the last frame under its banner, which would cover a caption and perhaps a bubble, so they
+        // go first, but not before they can be read.
+        _time = std::max({_time + VerdictTime, ComeBack(choice, atChoice.at("hero")), _director.ReadBy() + Gap});
         _director.Hush(_time - Gap);
         _director.EndFailure(start, _time, atChoice);
     } else {

@@ -381,6 +381,7 @@ float Director::Say(Cue cue) {
     bone.scale.Change({cue.start, 0.2F, "outBack"}, scale);
     bone.scale.Change({cue.start + BubbleLife}, {0, 0});
     _rig.AddEvent(cue.start, fmt::format("show_bubble_{}", number));
+    _lastWords = cue.start;
     return cue.start + TakeNumber(cue.words, "time", ReadingTime);
 }
 
@@ -389,6 +390,7 @@ float Director::Caption(Words& words, float start) {
     _extras.captions.push_back(TakePhrase(words));
     _rig.AddEvent(start, fmt::format("ChangeDialog {} {} 1", _levelNumber, _extras.captions.size()));
     _rig.BoneNamed("caption").scale.Change({start + 0.05F, 0.25F, "outBack"}, {1, 1});
+    _lastWords = start;
     return start + TakeNumber(words, "time", ReadingTime);
 }
 
@@ -527,6 +529,10 @@ void Director::CheckEdges() const {
             refuse(resting + Hold);
         }
     }
+}
+
+float Director::ReadBy() const {
+    return _lastWords + ReadingTime;
 }
 
 void Director::Hush(float time) {
